@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game. Options go to the game: ./run.sh --help
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+
+"$root/scripts/setup.sh"
+(
+    cd "$root"
+    [[ -f build/build.ninja ]] || cmake --preset dev -DTOLLIVAR_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
+    cmake --build --preset dev --target tollivar tollivar-drive
+)
+exec "$root/build/bin/tollivar" "$@"

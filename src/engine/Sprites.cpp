@@ -1,0 +1,154 @@
+#include "engine/Sprites.h"
+
+#include <QCollator>
+#include <QDirIterator>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameData.h"
+#include "engine/Journal.h"
+
+namespace tollivar {
+namespace {
+
+constexpr qsizetype kCacheBytes = qsizetype{12} << 20;
+
+class SvgFolder : public SpriteSource {
+public:
+    explicit SvgFolder(QString folder) : folder_(std::move(folder)) {}
+
+    QStringList Paths() const override {
+        QStringList paths;
+        for (QDirIterator files(folder_, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            paths << files.next().mid(folder_.size() + 1).chopped(kSuffix.size());
+        }
+        return paths;
+    }
+
+    QSizeF NativeSize(const QString& path) const override {
+        if (const auto known = sizes_.constFind(path); known != sizes_.cend()) return *known;
+        // A path may come from downloaded content, and must not lead out of the folder.
+        if (path.contains("..") || !QFile::exists(FileOf(path))) return {};
+        return sizes_[path] = QSvgRenderer(FileOf(path)).viewBoxF().size();
+    }
+
+    void Paint(const QString& path, QPainter& painter) const override {
+        QSvgRenderer(FileOf(path)).render(&painter, QRectF({}, NativeSize(path)));
+    }
+
+private:
+    static constexpr QLatin1String kSuffix{".svg"};
+
+    QString FileOf(const QString& path) const { return folder_ + '/' + path + kSuffix; }
+
+    QString folder_;
+    mutable QHash<QString, QSizeF> sizes_;
+};
+
+class EmojiSource : public SpriteSource {
+public:
+    QStringList Paths() const override { return {}; }
+    QSizeF NativeSize(const QString& path) const override { return path.startsWith(kPrefix) ? kSize : QSizeF(); }
+    void Paint(const QString& path, QPainter& painter) const override {
+        PaintEmoji(painter, path.mid(kPrefix.size()), QRectF({}, kSize));
+    }
+
+private:
+    static constexpr QLatin1String kPrefix{"Emoji/"};
+    static constexpr QSizeF kSize{128, 128};
+};
+
+}  // namespace
+
+void PaintEmoji(QPainter& painter, const QString& emoji, const QRectF& square) {
+    // The font holds bitmaps of this one size, so the glyph is drawn as it is and then scaled as an image.
+    constexpr int kFontPixels = 109;
+    constexpr int kGlyphPixels = 136;
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(kFontPixels);
+
+    QImage glyph(kGlyphPixels, kGlyphPixels, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter onGlyph(&glyph);
+        onGlyph.setFont(font);
+        onGlyph.drawText(glyph.rect(), Qt::AlignCenter, emoji);
+    }
+    const double shownPixels = square.width() * std::sqrt(std::abs(painter.transform().determinant()));
+    if (shownPixels < kGlyphPixels) {
+        glyph = glyph.scaledToWidth(std::max(1, qRound(shownPixels)), Qt::SmoothTransformation);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(square, glyph);
+    painter.restore();
+}
+
+Sprites::Sprites() : cache_(kCacheBytes) {
+    Add(std::make_unique<EmojiSource>());
+    Add(std::make_unique<SvgFolder>(GameDataPath("assets/sprites")));
+}
+
+void Sprites::Add(std::unique_ptr<SpriteSource> source) {
+    sources_.push_back(std::move(source));
+}
+
+const SpriteSource* Sprites::SourceOf(const QString& path) const {
+    const auto found =
+        std::ranges::find_if(sources_, [&](const auto& source) { return !source->NativeSize(path).isEmpty(); });
+    return found == sources_.end() ? nullptr : found->get();
+}
+
+QSizeF Sprites::NativeSize(const QString& path) {
+    const SpriteSource* source = instance->SourceOf(path);
+    return source ? source->NativeSize(path) : QSizeF();
+}
+
+QStringList Sprites::Under(const QString& prefix) {
+    QStringList paths;
+    for (const auto& source : instance->sources_) paths << source->Paths();
+    paths.removeIf([&](const QString& path) { return !path.startsWith(prefix); });
+
+    QCollator natural{QLocale(QLocale::English)};
+    natural.setNumericMode(true);
+    std::sort(paths.begin(), paths.end(), natural);
+    return paths;
+}
+
+QImage Sprites::Draw(const QString& path, QSize pixels) {
+    const SpriteSource* source = instance->SourceOf(path);
+    if (!source) {
+        Log("Missing picture: " + path);
+        return {};
+    }
+    return Cached(path, pixels, [&](QPainter& painter) {
+        const QSizeF native = source->NativeSize(path);
+        painter.scale(pixels.width() / native.width(), pixels.height() / native.height());
+        source->Paint(path, painter);
+    });
+}
+
+QImage Sprites::Cached(const QString& key, QSize pixels, const std::function<void(QPainter&)>& paint) {
+    if (pixels.isEmpty()) return {};
+    const QString sizedKey = QString("%1x%2 ").arg(pixels.width()).arg(pixels.height()) + key;
+    if (const QImage* cached = instance->cache_.object(sizedKey)) return *cached;
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paint(painter);
+    }
+    instance->cache_.insert(sizedKey, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+void Sprites::FreeUnused() {
+    instance->cache_.clear();
+}
+
+}  // namespace tollivar
