@@ -1,0 +1,126 @@
+#include "platform/PreferenceStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <utility>
+
+#include "engine/Journal.h"
+#include "engine/Step.h"
+#include "platform/Database.h"
+#include "platform/FileLock.h"
+
+namespace tollivar {
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(const QString& folder) : path_(QDir(folder).absoluteFilePath("save.db")) {
+    Step::Ended.Subscribe(lifetime_, [this] { Commit(); });
+    QDir().mkpath(folder);
+    lock_ = std::make_unique<FileLock>(QDir(folder).filePath("save.lock"));
+    if (lock_->IsHeldElsewhere()) {
+        opening_ = Opening::InUse;
+        return;
+    }
+    // A full disk has no room for SQLite's shared-memory file, and that must not pass for damage.
+    const bool isReadable = !QFile::exists(*path_) || Read(false) || Read(true);
+    if (!isReadable) opening_ = SetAside() ? Opening::SetAside : Opening::Unreadable;
+    OpenForWriting();
+}
+
+PreferenceStore::~PreferenceStore() {
+    if (!unsaved_.empty()) WriteUnsaved();
+}
+
+template <class T>
+T PreferenceStore::Get(const std::string& key, const T& fallback) const {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return fallback;
+    if (const T* value = std::get_if<T>(&entry->second)) return *value;
+    Log(QString("The saved %1 is of the wrong kind; using its default").arg(key.c_str()));
+    return fallback;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    return Get(key, fallback);
+}
+
+QString PreferenceStore::GetString(const std::string& key, const QString& fallback) const {
+    return Get(key, fallback);
+}
+
+void PreferenceStore::Set(const std::string& key, Value value) {
+    const auto [entry, isNew] = values_.try_emplace(key, value);
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    if (!path_) return;
+    unsaved_.insert(key);
+    if (!Step::IsOpen()) Commit();
+}
+
+bool PreferenceStore::Commit() {
+    if (unsaved_.empty()) return true;
+    if (WriteUnsaved()) {
+        unsaved_.clear();
+        if (std::exchange(isFailing_, false)) WriteRecovered.Raise();
+        return true;
+    }
+    if (!std::exchange(isFailing_, true)) {
+        Log("The save could not be written: " + (database_ ? database_->LastError() : "it is not open"));
+        WriteFailed.Raise();
+    }
+    return false;
+}
+
+bool PreferenceStore::Read(bool withoutSharedMemory) {
+    database_ = std::make_unique<Database>(*path_);
+    if (withoutSharedMemory) database_->Run("PRAGMA locking_mode=EXCLUSIVE");
+
+    bool hasTables = false;
+    const auto keep = [this](const Database::Row& row) {
+        const bool isInt = row.IsInteger(1) && std::in_range<int>(row.Integer(1));
+        values_.emplace(row.Utf8(0), isInt ? Value(static_cast<int>(row.Integer(1))) : Value(row.Text(1)));
+    };
+    // A game killed during its very first start leaves a file with no table.
+    if (database_->IsIntact() &&
+        database_->Query("SELECT 1 FROM sqlite_master", {}, [&](const Database::Row&) { hasTables = true; }) &&
+        (!hasTables || database_->Query("SELECT key, value FROM prefs", {}, keep))) {
+        return true;
+    }
+    Log("The save could not be read: " + database_->LastError());
+    database_->LeaveUntouched();
+    database_.reset();
+    values_.clear();
+    return false;
+}
+
+bool PreferenceStore::SetAside() {
+    QString target;
+    for (int number = 1; target.isEmpty() || QFile::exists(target); ++number) {
+        target = *path_ + ".damaged-" + QString::number(number);
+    }
+    if (!QDir().rename(*path_, target)) return false;
+    for (const char* companion : {"-wal", "-shm"}) QDir().rename(*path_ + companion, target + companion);
+    setAsidePath_ = target;
+    return true;
+}
+
+bool PreferenceStore::OpenForWriting() {
+    if (opening_ == Opening::InUse || opening_ == Opening::Unreadable) return false;
+    if (isWritable_) return true;
+    if (!database_ || !database_->LastError().isEmpty()) database_ = std::make_unique<Database>(*path_);
+    isWritable_ =
+        database_->MakeDurable() && database_->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    return isWritable_;
+}
+
+bool PreferenceStore::WriteUnsaved() {
+    const auto write = [this](const std::string& key) {
+        const auto value = std::visit([](const auto& held) { return Database::Parameter(held); }, values_.at(key));
+        return database_->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)",
+                              {QString::fromStdString(key), value});
+    };
+    return OpenForWriting() && database_->Transaction([&] { return std::ranges::all_of(unsaved_, write); });
+}
+
+}  // namespace tollivar
