@@ -39,12 +39,19 @@ void PaintSilhouette(QPainter& painter, const QRectF& area, const QColor& colour
 
 void PaintInkedEmoji(QPainter& painter, const QString& emoji, const QRectF& square, double outline) {
     constexpr int kStampDegrees = 30;
-    const QImage glyph = Layer(painter, square, [&](QPainter& onLayer) { PaintEmoji(onLayer, emoji, square); });
-    const QImage stamp = Filled(glyph, kOutlineInk);
+    const QRectF area = square.adjusted(-outline, -outline, outline, outline);
+    QImage inked = Layer(painter, area, [&](QPainter& onLayer) { PaintEmoji(onLayer, emoji, square); });
+    const QImage stamp = Filled(inked, kOutlineInk);
+    const double outlinePixels = outline * inked.width() / area.width();
+
+    // Stamping at whole pixels of the layer is several times quicker than through the painter's transform.
+    QPainter behindGlyph(&inked);
+    behindGlyph.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     for (int degrees = 0; degrees < 360; degrees += kStampDegrees) {
-        painter.drawImage(square.translated(QLineF::fromPolar(outline, degrees).p2()), stamp);
+        behindGlyph.drawImage(QLineF::fromPolar(outlinePixels, degrees).p2().toPoint(), stamp);
     }
-    painter.drawImage(square, glyph);
+    behindGlyph.end();
+    painter.drawImage(area, inked);
 }
 
 }  // namespace tollivar
