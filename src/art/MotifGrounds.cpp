@@ -143,8 +143,8 @@ void PaintTails(QPainter& painter, QPointF centre, const QColor& colour, double 
     constexpr double kHalfWidth = 62;
     constexpr double kNotch = 44;
     constexpr double kHalfStripe = 17;
-    const QPainterPath tail = Polygon(
-        {{-kHalfWidth, 0}, {kHalfWidth, 0}, {kHalfWidth, length}, {0, length - kNotch}, {-kHalfWidth, length}});
+    const QPainterPath tail =
+        Polygon({{-kHalfWidth, 0}, {kHalfWidth, 0}, {kHalfWidth, length}, {0, length - kNotch}, {-kHalfWidth, length}});
     for (const double side : {-1, 1}) {
         painter.save();
         painter.translate(centre);
