@@ -28,6 +28,9 @@ public:
 
     void Advance(double seconds);
 
+    // Scales the time that scenes get: 0 stops their tweens and timed calls. The services' time goes on.
+    double timeScale = 1;
+
 private:
     std::optional<QDateTime> start_;
     double seconds_ = 0;
