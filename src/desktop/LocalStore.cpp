@@ -1,0 +1,45 @@
+#include "desktop/LocalStore.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+
+#include "engine/Journal.h"
+
+namespace tollivar {
+namespace {
+
+// Nothing here is worth making a frame wait for the disk, hence NORMAL.
+constexpr std::array kSetUp{
+    "PRAGMA journal_mode=WAL",
+    "PRAGMA synchronous=NORMAL",
+    "CREATE TABLE IF NOT EXISTS rows(partitionKey TEXT, rowKey TEXT, json TEXT NOT NULL, version INTEGER NOT NULL,"
+    " written INTEGER NOT NULL, PRIMARY KEY(partitionKey, rowKey))",
+    "CREATE TABLE IF NOT EXISTS cheer(candidate INTEGER PRIMARY KEY, points INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS scores(board TEXT, week INTEGER, score INTEGER NOT NULL, PRIMARY KEY(board, week))",
+};
+
+bool IsDamage(const QString& error) {
+    return error.contains("not a database") || error.contains("malformed");
+}
+
+}  // namespace
+
+Database& LocalStore::Open() {
+    if (database_ || Prepare()) return *database_;
+    Log("local.db cannot be used: " + database_->LastError());
+    if (IsDamage(database_->LastError())) {
+        database_.reset();
+        QFile::remove(path_ + ".damaged");
+        QFile::rename(path_, path_ + ".damaged");
+        Prepare();
+    }
+    return *database_;
+}
+
+bool LocalStore::Prepare() {
+    database_.emplace(path_);
+    return std::ranges::all_of(kSetUp, [this](const char* statement) { return database_->Run(statement); });
+}
+
+}  // namespace tollivar

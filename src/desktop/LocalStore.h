@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Database.h"
+
+namespace tollivar {
+
+// local.db, shared by the local table, cheer ranking and leaderboards. It is opened when first needed.
+class LocalStore {
+public:
+    explicit LocalStore(QString path) : path_(std::move(path)) {}
+
+    Database& Open();
+
+private:
+    bool Prepare();
+
+    QString path_;
+    std::optional<Database> database_;
+};
+
+}  // namespace tollivar
