@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+#include "services/ApplovinInit.h"
+#include "services/AssetBundleLoader.h"
+#include "services/Links.h"
+
+namespace tollivar {
+
+// What is wrong with a settings file, in one line that never quotes a value.
+struct SettingsError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The settings of a deployment; docs/settings.md describes them. A service whose setting is empty is served locally.
+struct Settings : AdSettings, BundleSettings, LinkSettings {
+    // Both throw SettingsError. No path gives the defaults.
+    static Settings Load(const QString& path);
+    static Settings FromJson(const QByteArray& json);
+
+    QString ConnectionString;
+    QString TableName = "tollivarTable";
+    QString mCheerPointsENDPOINT;
+    QString mCheerRankingsENDPOINT;
+    QString Quizfile_on_web;
+    QString Eventfile_on_web;
+    QString SocialGraphURL;
+    bool IsAuroAuthenticate = false;
+    bool MobileNotificationsIsEnable = true;
+};
+
+}  // namespace tollivar
