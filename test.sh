@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/setup.sh --tests
+scripts/install-azurite.sh
 scripts/format.sh --check
 cmake --preset dev
 cmake --build --preset dev
