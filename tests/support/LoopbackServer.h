@@ -18,7 +18,7 @@ public:
     // path and query, and its header names are in lower case.
     using Handler = std::function<std::optional<QByteArray>(const HttpRequest&)>;
 
-    explicit LoopbackServer(Handler handler = Always(Reply(200)));
+    explicit LoopbackServer(Handler handler = Always(Reply(200, {})));
     ~LoopbackServer();
 
     static QByteArray Reply(int status, const QByteArray& body = {});
