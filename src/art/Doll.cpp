@@ -53,12 +53,12 @@ public:
     void Paint() {
         const QTransform build = QTransform::fromScale(Number("build"), 1);
         Put(doll_["behind"], {});
-        PutOwn("back", {});
+        Put(doll_["back"], {});
         for (const Side& side : kSides) PaintUpperArm(side);
         Put(doll_["legs"], build);
         Put("torso", build);
         Put(doll_["outfit"], build);
-        Put(doll_["pin"], {});
+        if (!doll_.contains("lap")) Put(doll_["pin"], {});
         Put(doll_["over"], build);
         Put("chin-shadow", {});
         PaintHead();
@@ -88,7 +88,7 @@ private:
         }
     }
 
-    // A piece that only some animals have, such as "otter-back".
+    // A piece that only some animals have, such as "boar-front".
     bool PutOwn(const QString& piece, const QTransform& anchor) {
         const QString id = doll_["animal"].toString() + '-' + piece;
         if (parts_.Has(id)) Put(id, anchor);
@@ -107,7 +107,6 @@ private:
         PutOwn("front", head);
         Put(doll_["hat"], At({0, Number("crownY")}) * head);
         Put(doll_["eyewear"], At({0, eye.y()}, eye.x() / kEyewearSpacing) * head);
-        Put(doll_["mask"], mouth);
         Put(doll_["mood"], head);
     }
 
@@ -152,10 +151,11 @@ private:
 
     void PaintHand(const Side& side) {
         const QJsonValue arm = doll_[side.arm];
+        if (arm["hand"].isUndefined()) return;
         const QLineF forearm = Forearm(side);
         // Hands are drawn with the fingers up.
         const double alongForearm = 90 - forearm.angle();
-        Put("cuff", At(forearm.p2()).rotate(alongForearm) * Mirror(side.sign));
+        Put(doll_["wristwear"], At(forearm.p2()).rotate(alongForearm) * Mirror(side.sign));
         Put(doll_[side.held], At({side.sign * forearm.x2(), forearm.y2()}));
         Put(arm["hand"], At(forearm.p2()).rotate(arm["turn"].toDouble(alongForearm)) * Mirror(side.sign));
     }
