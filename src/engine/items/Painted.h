@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+
+namespace tollivar {
+
+// An item whose look is one image, painted at the size it has on the display. Both renderers then only copy pixels.
+class Painted : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+    // The scale it is usually seen at, when that is not 1: the image is painted that much finer or coarser.
+    Q_PROPERTY(double detail MEMBER detail_ NOTIFY changed)
+
+public:
+    explicit Painted(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    // The part of the item that the image covers.
+    virtual QRectF PaintedRect() const { return boundingRect(); }
+    virtual QImage Paint(QSize pixels) const = 0;
+
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    double detail_ = 1;
+    qint64 shownImage_ = 0;
+};
+
+// A sprite by its path. Without a size of its own it takes the sprite's native one.
+class Picture : public Painted {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString source MEMBER source_ WRITE SetSource NOTIFY changed)
+    // Multiplies the colours; white leaves them.
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    // Fills the item instead of keeping the sprite's proportions.
+    Q_PROPERTY(bool stretch MEMBER stretch_ NOTIFY changed)
+
+public:
+    using Painted::Painted;
+
+    void SetSource(const QString& source);
+    // A photo or a download in place of a sprite.
+    void SetPixels(const QImage& image);
+
+protected:
+    QRectF PaintedRect() const override;
+    QImage Paint(QSize pixels) const override;
+
+private:
+    void SetNativeSize(QSizeF size);
+
+    QString source_;
+    QImage pixels_;
+    QSizeF nativeSize_;
+    QColor color_ = Qt::white;
+    bool stretch_ = false;
+};
+
+// A rounded rectangle with an outline, and a hard shadow that hangs below the item's bounds.
+class Slab : public Painted {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(QColor lineColor MEMBER lineColor_ NOTIFY changed)
+    Q_PROPERTY(double line MEMBER line_ NOTIFY changed)
+    Q_PROPERTY(double radius MEMBER radius_ NOTIFY changed)
+    Q_PROPERTY(double drop MEMBER drop_ NOTIFY changed)
+
+public:
+    using Painted::Painted;
+
+protected:
+    QRectF PaintedRect() const override { return boundingRect().adjusted(0, 0, 0, drop_); }
+    QImage Paint(QSize pixels) const override;
+
+private:
+    QColor color_ = Qt::white;
+    QColor lineColor_ = Qt::black;
+    double line_ = 0;
+    double radius_ = 0;
+    double drop_ = 0;
+};
+
+// A two-colour pattern over the whole item.
+class Pattern : public Painted {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Kind kind MEMBER kind_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(QColor accent MEMBER accent_ NOTIFY changed)
+    // Where rays meet, as a share of the height.
+    Q_PROPERTY(double centre MEMBER centre_ NOTIFY changed)
+
+public:
+    enum Kind { Rays, Dots, Stripes, Checks };
+    Q_ENUM(Kind)
+
+    using Painted::Painted;
+
+protected:
+    QImage Paint(QSize pixels) const override;
+
+private:
+    void PaintRays(QPainter& painter) const;
+    void PaintTiles(QPainter& painter) const;
+
+    Kind kind_ = Rays;
+    QColor color_ = Qt::white;
+    QColor accent_ = Qt::black;
+    double centre_ = 0.4;
+};
+
+}  // namespace tollivar
