@@ -30,7 +30,8 @@ protected:
     std::array<Kind, Count> FindAll(const QString& pattern, std::size_t first = 0) const {
         return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
             return std::array<Kind, Count>{Kind(Find(pattern.arg(first + Index)))...};
-        }(std::make_index_sequence<Count>());
+        }
+        (std::make_index_sequence<Count>());
     }
 
     // Binds the button of that name to a handler: OnClick("Button_Back", &LetterManager::Back).

@@ -1,5 +1,7 @@
 #include "engine/Widget.h"
 
+#include <QQmlProperty>
+#include <cstring>
 #include <deque>
 
 #include "engine/Scene.h"
@@ -35,6 +37,11 @@ TweenChannel OneAxis(const TweenChannel& pair, double Value::*axis) {
                     both.*axis = value.x;
                     pair.set(both);
                 }};
+}
+
+bool Write(QQuickItem& item, const char* property, const QVariant& value) {
+    const bool isGrouped = std::strchr(property, '.') != nullptr;  // "anchors.topMargin"
+    return isGrouped ? QQmlProperty::write(&item, property, value) : item.setProperty(property, value);
 }
 
 QQuickItem* NearestNamed(QQuickItem& root, const QString& name) {
@@ -196,7 +203,7 @@ QVariant Widget::Get(const char* property) const {
 }
 
 void Widget::Set(const char* property, const QVariant& value) const {
-    if (*this && !Item()->setProperty(property, value)) {
+    if (*this && !Write(*Item(), property, value)) {
         qWarning(R"(Widget "%s" has no property "%s" that takes this value)", qUtf8Printable(Name()), property);
     }
 }

@@ -16,14 +16,29 @@ QString KeyOf(const char* kind, std::initializer_list<QColor> colors, std::initi
     return key;
 }
 
+template <class Item, class... Signals>
+void RepaintOn(Item* item, Signals... changes) {
+    (QObject::connect(item, changes, item, &QQuickItem::update), ...);
+}
+
 }  // namespace
 
 Painted::Painted(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
-        connect(this, signal, this, &QQuickItem::update);
+    RepaintOn(this, &Painted::widthChanged, &Painted::heightChanged, &Painted::visibleChanged, &Painted::detailChanged);
+}
+
+bool Painted::IsInSight() const {
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (item->opacity() == 0) return false;
     }
-    connect(this, &Painted::changed, this, &QQuickItem::update);
+    return mapRectToScene(PaintedRect()).intersects(QRectF({}, window()->size()));
+}
+
+void Painted::PaintOnceInSight() {
+    if (!window() || (isVisible() && !IsInSight())) return;
+    disconnect(window(), &QQuickWindow::afterAnimating, this, &Painted::PaintOnceInSight);
+    update();
 }
 
 void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -35,6 +50,10 @@ void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     const auto* game = qobject_cast<GameWindow*>(window());
+    if (!old && isVisible() && !size().isEmpty() && !IsInSight()) {
+        connect(window(), &QQuickWindow::afterAnimating, this, &Painted::PaintOnceInSight, Qt::UniqueConnection);
+        return nullptr;
+    }
     const QRectF area = PaintedRect();
     const QImage image = game && isVisible() ? Paint((area.size() * game->PixelScale() * detail_).toSize()) : QImage();
     if (image.isNull()) {
@@ -56,6 +75,10 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     return node;
 }
 
+Picture::Picture(QQuickItem* parent) : Painted(parent) {
+    RepaintOn(this, &Picture::sourceChanged, &Picture::colorChanged, &Picture::stretchChanged);
+}
+
 void Picture::SetSource(const QString& source) {
     source_ = source;
     pixels_ = {};
@@ -71,7 +94,7 @@ void Picture::SetPixels(const QImage& image) {
 void Picture::SetNativeSize(QSizeF size) {
     nativeSize_ = size;
     setImplicitSize(std::max(size.width(), 0.0), std::max(size.height(), 0.0));
-    Q_EMIT changed();
+    Q_EMIT sourceChanged();
 }
 
 QRectF Picture::PaintedRect() const {
@@ -96,6 +119,11 @@ QImage Picture::Paint(QSize pixels) const {
     });
 }
 
+Slab::Slab(QQuickItem* parent) : Painted(parent) {
+    RepaintOn(this, &Slab::colorChanged, &Slab::lineColorChanged, &Slab::lineChanged, &Slab::radiusChanged,
+              &Slab::dropChanged);
+}
+
 QImage Slab::Paint(QSize pixels) const {
     const QString key = KeyOf("slab", {color_, lineColor_}, {width(), height(), line_, radius_, drop_});
     return Sprites::Cached(key, pixels, [&](QPainter& painter) {
@@ -111,6 +139,10 @@ QImage Slab::Paint(QSize pixels) const {
         painter.setBrush(color_);
         painter.drawRoundedRect(boundingRect().adjusted(line_, line_, -line_, -line_), innerRadius, innerRadius);
     });
+}
+
+Pattern::Pattern(QQuickItem* parent) : Painted(parent) {
+    RepaintOn(this, &Pattern::kindChanged, &Pattern::colorChanged, &Pattern::accentChanged, &Pattern::centreChanged);
 }
 
 QImage Pattern::Paint(QSize pixels) const {

@@ -8,18 +8,19 @@
 
 namespace tollivar {
 
-// An item whose look is one image, painted at the size it has on the display. Both renderers then only copy pixels.
+// An item whose look is one image, painted at the size it has on the display, when it first comes into sight. Both
+// renderers then only copy pixels.
 class Painted : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
     // The scale it is usually seen at, when that is not 1: the image is painted that much finer or coarser.
-    Q_PROPERTY(double detail MEMBER detail_ NOTIFY changed)
+    Q_PROPERTY(double detail MEMBER detail_ NOTIFY detailChanged)
 
 public:
     explicit Painted(QQuickItem* parent = nullptr);
 
 Q_SIGNALS:
-    void changed();
+    void detailChanged();
 
 protected:
     // The part of the item that the image covers.
@@ -30,6 +31,9 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    bool IsInSight() const;
+    void PaintOnceInSight();
+
     double detail_ = 1;
     qint64 shownImage_ = 0;
 };
@@ -38,18 +42,23 @@ private:
 class Picture : public Painted {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString source MEMBER source_ WRITE SetSource NOTIFY changed)
+    Q_PROPERTY(QString source MEMBER source_ WRITE SetSource NOTIFY sourceChanged)
     // Multiplies the colours; white leaves them.
-    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
     // Fills the item instead of keeping the sprite's proportions.
-    Q_PROPERTY(bool stretch MEMBER stretch_ NOTIFY changed)
+    Q_PROPERTY(bool stretch MEMBER stretch_ NOTIFY stretchChanged)
 
 public:
-    using Painted::Painted;
+    explicit Picture(QQuickItem* parent = nullptr);
 
     void SetSource(const QString& source);
     // A photo or a download in place of a sprite.
     void SetPixels(const QImage& image);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void colorChanged();
+    void stretchChanged();
 
 protected:
     QRectF PaintedRect() const override;
@@ -69,14 +78,21 @@ private:
 class Slab : public Painted {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
-    Q_PROPERTY(QColor lineColor MEMBER lineColor_ NOTIFY changed)
-    Q_PROPERTY(double line MEMBER line_ NOTIFY changed)
-    Q_PROPERTY(double radius MEMBER radius_ NOTIFY changed)
-    Q_PROPERTY(double drop MEMBER drop_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
+    Q_PROPERTY(QColor lineColor MEMBER lineColor_ NOTIFY lineColorChanged)
+    Q_PROPERTY(double line MEMBER line_ NOTIFY lineChanged)
+    Q_PROPERTY(double radius MEMBER radius_ NOTIFY radiusChanged)
+    Q_PROPERTY(double drop MEMBER drop_ NOTIFY dropChanged)
 
 public:
-    using Painted::Painted;
+    explicit Slab(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void colorChanged();
+    void lineColorChanged();
+    void lineChanged();
+    void radiusChanged();
+    void dropChanged();
 
 protected:
     QRectF PaintedRect() const override { return boundingRect().adjusted(0, 0, 0, drop_); }
@@ -94,17 +110,23 @@ private:
 class Pattern : public Painted {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Kind kind MEMBER kind_ NOTIFY changed)
-    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
-    Q_PROPERTY(QColor accent MEMBER accent_ NOTIFY changed)
+    Q_PROPERTY(Kind kind MEMBER kind_ NOTIFY kindChanged)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
+    Q_PROPERTY(QColor accent MEMBER accent_ NOTIFY accentChanged)
     // Where rays meet, as a share of the height.
-    Q_PROPERTY(double centre MEMBER centre_ NOTIFY changed)
+    Q_PROPERTY(double centre MEMBER centre_ NOTIFY centreChanged)
 
 public:
     enum Kind { Rays, Dots, Stripes, Checks };
     Q_ENUM(Kind)
 
-    using Painted::Painted;
+    explicit Pattern(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void kindChanged();
+    void colorChanged();
+    void accentChanged();
+    void centreChanged();
 
 protected:
     QImage Paint(QSize pixels) const override;
