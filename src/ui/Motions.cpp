@@ -1,0 +1,119 @@
+#include "ui/Motions.h"
+
+#include <cmath>
+
+#include "engine/Random.h"
+#include "engine/Widgets.h"
+
+namespace tollivar {
+namespace {
+
+Image SpawnParticle(const Widget& parent, const QString& sprite) {
+    Image particle = parent.Spawn("ui/Particle");
+    particle.SetSprite(sprite);
+    return particle;
+}
+
+}  // namespace
+
+Tween PopupEntrance(const Widget& panel, const Widget& card) {
+    constexpr float kRise = 100;
+    constexpr float kRiseSeconds = 0.5f;
+    panel.Show();
+    card.KillTweens();
+    card.Fade(1, kQuickSeconds).From(0);
+    return card.MoveY(0, kRiseSeconds).From(-kRise);
+}
+
+Tween PopupEntrance(const Widget& panel, const Widget& card, const Widget& closeButton) {
+    closeButton.Hide();
+    return PopupEntrance(panel, card).Then([closeButton] { PopIn(closeButton); });
+}
+
+Tween PopIn(const Widget& widget, float delay) {
+    widget.Show();
+    widget.KillTweens();
+    widget.Fade(1, kQuickSeconds).From(0).Delay(delay);
+    return widget.ScaleTo(1, kQuickSeconds).From(0).Delay(delay).Eased(Ease::OutBounce);
+}
+
+Tween PopInCell(const Widget& cell, int cellsBefore) {
+    constexpr float kCellsPerSecond = 40;
+    return PopIn(cell, static_cast<float>(cellsBefore) / kCellsPerSecond);
+}
+
+Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger) {
+    constexpr float kDistance = 2000;
+    if (rows.empty()) return {};
+    const TweenSequence all = rows.front().Canvas().Sequence();
+    float delay = 0;
+    for (const Widget& row : rows) {
+        all.Insert(delay, row.Find("Panel_Anim").MoveX(0, seconds).From(-kDistance).Eased(Ease::OutExpo));
+        delay += stagger;
+    }
+    return all;
+}
+
+Tween RefusalShake(const Widget& control) {
+    constexpr float kReach = 50;
+    constexpr float kStepSeconds = 0.05f;
+    const TweenSequence shake = control.Sequence();
+    for (const float x : {-kReach, 0.0f, kReach, 0.0f}) {
+        shake.Append(control.MoveX(x, kStepSeconds).Eased(Ease::Linear));
+    }
+    return shake.Loops(3);
+}
+
+Tween Bob(const Widget& widget, float height, float seconds) {
+    return widget.MoveY(height, seconds).From(0).Loops(kForever, Loop::Yoyo);
+}
+
+Tween FlyReward(const Widget& counter, const Flight& flight) {
+    constexpr float kScatter = 200;
+    constexpr float kStartScale = 0.7f;
+    constexpr float kEndScale = 0.45f;
+    RandomStream& chance = Random::Scenery();
+
+    const Image reward = SpawnParticle(counter.Canvas(), flight.sprite);
+    reward.SetAngle(chance.Range(0.0f, 180.0f));
+    reward.SetOffset({chance.Range(-kScatter, kScatter), chance.Range(-kScatter, kScatter)});
+    reward.ScaleTo(kEndScale, flight.seconds).From(kStartScale).Delay(flight.delay);
+    // The sequence is the canvas's, so that what the caller adds still runs after the reward has gone.
+    return counter.Canvas()
+        .Sequence()
+        .Insert(flight.delay, reward.Move(counter.CanvasPosition(), flight.seconds).Eased(flight.ease))
+        .Then([reward] { reward.Destroy(); });
+}
+
+void StartRain(const Widget& area, const Rain& rain) {
+    constexpr float kBeyondEdge = 120;
+    constexpr float kSway = 90;
+    RandomStream& chance = Random::Scenery();
+
+    for (int index = 0; index < rain.count; ++index) {
+        const Image drop = SpawnParticle(area, rain.sprites[index % rain.sprites.size()]);
+        const float size = rain.scale * chance.Range(0.6f, 1.0f);
+        drop.SetSize(drop.Size() * size);
+        const float across = chance.Range(-0.5f, 0.5f);
+        const float phase = chance.Range(0.0f, 1.0f);
+        const float turns = static_cast<float>(chance.Range(-2, 3));
+        const auto fall = [=](double time) {
+            const float share = std::fmod(static_cast<float>(time) + phase, 1.0f);
+            const Vec2 room = area.Size();
+            drop.SetOffset({across * room.x + kSway * std::sin((share + phase) * 10),
+                            (0.5f - share) * (room.y + 2 * kBeyondEdge)});
+            drop.SetAngle(share * turns * 360);
+        };
+        drop.Count(0, 1, rain.secondsToFall * chance.Range(0.7f, 1.3f), fall)
+            .From(0)
+            .Eased(Ease::Linear)
+            .Loops(kForever);
+    }
+}
+
+Rain Confetti() {
+    return {.sprites = {"Particle/confetti_0", "Particle/confetti_1", "Particle/confetti_2", "Particle/confetti_3"},
+            .scale = 0.8f};
+}
+
+}  // namespace tollivar

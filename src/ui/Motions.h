@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "engine/Widget.h"
+
+// The motions that recur across the screens. Each may be run again on the same widget at any time.
+namespace tollivar {
+
+// The length of most fades and pop-ins.
+inline constexpr float kQuickSeconds = 0.35f;
+
+// Shows the panel while its card fades in and rises. The result completes with the rise.
+Tween PopupEntrance(const Widget& panel, const Widget& card);
+// The same, and the close button pops in after the rise.
+Tween PopupEntrance(const Widget& panel, const Widget& card, const Widget& closeButton);
+
+// Shows the widget, fading it in and bouncing it up to full size. It takes no tap before its delay is over.
+Tween PopIn(const Widget& widget, float delay = 0);
+// The pop-in of a list's cell, given the number of cells made before it.
+Tween PopInCell(const Widget& cell, int cellsBefore);
+
+// Slides each row's "Panel_Anim" in from the left, row k after k × stagger.
+Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger);
+
+// Says no.
+Tween RefusalShake(const Widget& control);
+
+// Floats up and down without end.
+Tween Bob(const Widget& widget, float height, float seconds);
+
+struct Flight {
+    QString sprite = "Item/ticket";
+    float delay = 0;
+    float seconds = 0.1f;
+    Ease ease = Ease::OutExpo;
+};
+// One reward, from near the middle of the screen to its counter. The result completes as it lands and vanishes.
+Tween FlyReward(const Widget& counter, const Flight& flight);
+
+struct Rain {
+    QStringList sprites;
+    int count = 30;
+    float secondsToFall = 5;
+    float scale = 1;
+};
+// Fills the area with things that fall and tumble without end.
+void StartRain(const Widget& area, const Rain& rain);
+Rain Confetti();
+
+}  // namespace tollivar
