@@ -1,0 +1,84 @@
+#include "app/Application.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "app/Notice.h"
+#include "app/SceneList.h"
+#include "art/Art.h"
+#include "state/CandidateManager.h"
+#include "state/PlayerPrefsHelper.h"
+
+namespace tollivar {
+namespace {
+
+QString MadeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) throw StartError(QString(R"(cannot make the data folder "%1")").arg(path));
+    return path;
+}
+
+std::vector<SceneEntry> SceneEntries() {
+    std::vector<SceneEntry> entries;
+    for (ListedScene& scene : SceneList()) entries.push_back(std::move(scene.entry));
+    return entries;
+}
+
+bool SaveHas(Needs needs) {
+    if (needs == Needs::Nothing) return true;
+    if (PlayerPrefsHelper::LoadSelectedCandidateID() < 0) return false;
+    return needs == Needs::Candidate || !CandidateManager::GetSelectedCandidate().CompetitorArray.empty();
+}
+
+}  // namespace
+
+void Application::Introduce() {
+    QCoreApplication::setApplicationName("Tollivar");
+    QCoreApplication::setApplicationVersion(TOLLIVAR_VERSION);
+}
+
+Application::Application(const Options& options)
+    : clock_(options.now),
+      random_(options.seed),
+      store_(MadeFolder(options.dataDir)),
+      device_({.cacheFolder = options.dataDir + "/cache",
+               .network = options.offline ? Device::Network::Unreachable : Device::Network::Reachable,
+               .opensLinks = options.isLive}),
+      analytics_(options.dataDir + "/analytics.jsonl"),
+      game_(SceneEntries(), options.size) {
+    if (store_.HowItOpened() == PreferenceStore::Opening::InUse) {
+        throw StartError(QString("遊戲已經開著了，請先關掉另一個視窗。(Another copy of the game is using %1.)")
+                             .arg(options.dataDir));
+    }
+    if (options.isLive) audio_.emplace();
+    AddArt(game_.Pictures());
+    WatchSave();
+}
+
+Application::~Application() {
+    game_.CloseAll();
+}
+
+void Application::Open(const QString& scene) {
+    const auto isUnready = [&](const ListedScene& listed) {
+        return listed.entry.name == scene && !SaveHas(listed.needs);
+    };
+    game_.OpenScene(std::ranges::any_of(SceneList(), isUnready) ? "Disclaimer" : scene);
+}
+
+void Application::WatchSave() {
+    if (store_.HowItOpened() == PreferenceStore::Opening::SetAside) {
+        Notice::Show("存檔讀不出來", QString("原本的存檔已另存為「%1」，沒有被覆蓋。遊戲會從頭開始。")
+                                         .arg(QFileInfo(store_.SetAsidePath()).fileName()));
+    } else if (store_.HowItOpened() == PreferenceStore::Opening::Unreadable) {
+        Notice::Show("存檔讀不出來", "原本的存檔沒有被更動，但這次的進度無法儲存。請檢查存檔資料夾的權限。");
+        return;
+    }
+    store_.WriteFailed.Subscribe(life_, [] {
+        Clock::NextFrame([] {
+            Notice::Show("進度存不進去",
+                         "儲存空間可能滿了，請清出一些空間。遊戲會繼續嘗試儲存，在那之前請先不要關閉。");
+        });
+    });
+}
+
+}  // namespace tollivar
