@@ -1,0 +1,95 @@
+#include "desktop/overlays/BoardPanel.h"
+
+#include <QLocale>
+#include <algorithm>
+
+#include "state/CandidateManager.h"
+#include "state/SFXManager.h"
+#include "ui/Motions.h"
+
+namespace tollivar {
+namespace {
+
+using BoardIds::Board;
+using enum Leaderboards::TimeSpan;
+
+struct Wording {
+    const char* name;
+    const char* unit;
+};
+
+// In the order of Board::Kind.
+constexpr Wording kWordings[] = {{"單人勝場榜", "勝"}, {"連線勝場榜", "勝"}, {"應援榜", "點"}, {"富豪榜", "張"}};
+
+}  // namespace
+
+BoardPanel::BoardPanel(const Widget& root, LocalLeaderboards& service, const QString& boardId,
+                       Leaderboards::TimeSpan span)
+    : Controller(root),
+      service_(service),
+      page_(std::ranges::find(boards_, boardId, &Board::id) - boards_.begin()),
+      span_(span) {
+    OnClick("Button_CloseBoard", &BoardPanel::OnBack);
+    OnClick("Button_PreviousBoard", [this] { Turn(-1); });
+    OnClick("Button_NextBoard", [this] { Turn(1); });
+    OnClick("Button_AllTime", [this] { SelectSpan(AllTime); });
+    OnClick("Button_Weekly", [this] { SelectSpan(Weekly); });
+}
+
+void BoardPanel::Start() {
+    PopupEntrance(Panel_Board, Panel_Board.Find("Card"));
+    Fill();
+}
+
+void BoardPanel::OnBack() {
+    SFXManager::instance->PlayClip(SFXType::Close);
+    Close();
+}
+
+void BoardPanel::Turn(int pages) {
+    SFXManager::instance->PlayClip(SFXType::Tap);
+    page_ = (page_ + pages + std::ssize(boards_)) % std::ssize(boards_);
+    Fill();
+}
+
+void BoardPanel::SelectSpan(Leaderboards::TimeSpan span) {
+    SFXManager::instance->PlayClip(SFXType::Tap);
+    span_ = span;
+    Fill();
+}
+
+void BoardPanel::Fill() {
+    const Board& board = boards_.at(page_);
+    if (board.kind == Board::Kind::RichList) {
+        Image_Subject.SetSprite("Item/ticket");
+        Text_Subject.SetText("誰的口袋最深");
+    } else if (CandidateManager::GetCandidate(board.candidateId).isLock) {
+        Image_Subject.SetSprite(QString("Candidate/icon_locked_%1").arg(board.candidateId));
+        Text_Subject.SetText("神祕候選人");
+    } else {
+        Image_Subject.SetSprite(QString("Candidate/icon_%1").arg(board.candidateId));
+        Text_Subject.SetText(CandidateManager::StrCandidateNameArray.at(board.candidateId));
+    }
+    const Wording& wording = kWordings[static_cast<int>(board.kind)];
+    Text_BoardName.SetText(wording.name);
+    Root().Set("weekly", span_ == Weekly);
+    FillRows(wording.unit);
+}
+
+void BoardPanel::FillRows(const QString& unit) {
+    const auto standings = service_.Standings(boards_.at(page_), span_);
+    while (rows_.size() < standings.size()) {
+        rows_.push_back(Panel_Standings.Spawn("desktop/overlays/BoardRow", QString("Row_%1").arg(rows_.size())));
+    }
+    Root().Set("rowCount", static_cast<int>(rows_.size()));
+    for (int place = 0; const auto& [name, score, isPlayer] : standings) {
+        const Widget& row = rows_[place];
+        if (isPlayer) Scroll_Standings.SetPosition(1 - static_cast<float>(place) / static_cast<float>(rows_.size() - 1));
+        row.Set("rank", ++place);
+        row.Set("isPlayer", isPlayer);
+        Text(row.Find("Text_Name")).SetText(name);
+        Text(row.Find("Text_Score")).SetText(QLocale(QLocale::English).toString(score) + ' ' + unit);
+    }
+}
+
+}  // namespace tollivar
