@@ -5,6 +5,7 @@
 
 #include "app/Notice.h"
 #include "app/SceneList.h"
+#include "app/Services.h"
 #include "art/Art.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
@@ -43,7 +44,6 @@ Application::Application(const Options& options)
       device_({.cacheFolder = options.dataDir + "/cache",
                .network = options.offline ? Device::Network::Unreachable : Device::Network::Reachable,
                .opensLinks = options.isLive}),
-      analytics_(options.dataDir + "/analytics.jsonl"),
       game_(SceneEntries(), options.size) {
     if (store_.HowItOpened() == PreferenceStore::Opening::InUse) {
         throw StartError(QString("遊戲已經開著了，請先關掉另一個視窗。(Another copy of the game is using %1.)")
@@ -51,6 +51,7 @@ Application::Application(const Options& options)
     }
     if (options.isLive) audio_.emplace();
     AddArt(game_.Pictures());
+    StartServices(options);
     WatchSave();
 }
 
@@ -63,6 +64,14 @@ void Application::Open(const QString& scene) {
         return listed.entry.name == scene && !SaveHas(listed.needs);
     };
     game_.OpenScene(std::ranges::any_of(SceneList(), isUnready) ? "Disclaimer" : scene);
+}
+
+void Application::StartServices(const Options& options) {
+    const Settings settings = Settings::Load(options.settingsFile);
+    if (options.isLive && settings.NeedsNetwork()) device_.SetNetwork(Device::Network::AskSystem);
+    services_ = std::make_unique<Services>(
+        settings, Services::Options{options.dataDir, options.offline, !options.isLive}, overlays_);
+    game_.PauseChanged.Subscribe(life_, [this](bool isPaused) { services_->OnApplicationPause(isPaused); });
 }
 
 void Application::WatchSave() {

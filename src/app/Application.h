@@ -1,12 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "app/Options.h"
+#include "desktop/overlays/GameOverlays.h"
 #include "engine/Clock.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
-#include "platform/Analytics.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
@@ -15,6 +16,8 @@
 #include "state/SFXManager.h"
 
 namespace tollivar {
+
+class Services;
 
 // One run of the game: it owns the clock, the seed, the save, the long-lived services and the window.
 class Application {
@@ -32,18 +35,20 @@ public:
     Game& TheGame() { return game_; }
 
 private:
+    void StartServices(const Options& options);
     void WatchSave();
 
     Clock clock_;
     Random random_;
     PreferenceStore store_;
     Device device_;
-    Analytics analytics_;
     std::optional<Audio> audio_;
     SFXManager sfx_;
     CheerManager cheer_;
     QuizLibrary quizzes_;
     Game game_;
+    GameOverlays overlays_;
+    std::unique_ptr<Services> services_;
     Lifetime life_;
 };
 

@@ -20,6 +20,9 @@ struct Settings : AdSettings, BundleSettings, LinkSettings {
     static Settings Load(const QString& path);
     static Settings FromJson(const QByteArray& json);
 
+    // True when playing online means leaving this machine.
+    bool NeedsNetwork() const { return !ConnectionString.isEmpty() || !mCheerPointsENDPOINT.isEmpty(); }
+
     QString ConnectionString;
     QString TableName = "tollivarTable";
     QString mCheerPointsENDPOINT;

@@ -75,7 +75,7 @@ void Game::Frame(float seconds) {
     {
         const Step step;
         Clock::instance->Advance(seconds);
-        if (Scene* top = Top()) top->Frame(seconds);
+        if (Scene* top = Top()) top->Frame(seconds * static_cast<float>(Clock::instance->timeScale));
     }
     wasPressed_ = false;
     ChangeScenes();
