@@ -11,7 +11,8 @@ namespace tollivar {
 SharePanel::SharePanel(const Widget& root, const SharedFile& file, bool isOnClipboard) : Controller(root) {
     const Image preview = Find("Image_Shared");
     isOnClipboard ? preview.SetPixels(QImage(file.path)) : preview.SetSprite("Status/failure");
-    Text(Find("Text_ShareStatus")).SetText(isOnClipboard ? "圖片和文字都複製好了，\n貼給親友拉票吧！" : "圖片沒有存成功，\n請再試一次。");
+    Text(Find("Text_ShareStatus"))
+        .SetText(isOnClipboard ? "圖片和文字都複製好了，\n貼給親友拉票吧！" : "圖片沒有存成功，\n請再試一次。");
     Text(Find("Text_ShareText")).SetText(file.text);
     Text(Find("Text_SharePath")).SetText(QDir::toNativeSeparators(file.path));
     OnClick("Button_CloseShare", &SharePanel::OnBack);
