@@ -84,11 +84,12 @@ bool LocalLeaderboards::Keep(qint64 score, const QString& boardId) {
         {boardId, ThisWeek(), score});
 }
 
-qint64 LocalLeaderboards::BestScore(const QString& boardId, TimeSpan span) {
-    qint64 best = 0;
+std::optional<qint64> LocalLeaderboards::BestScore(const QString& boardId, TimeSpan span) {
+    std::optional<qint64> best;
     store_.Open().Query("SELECT max(score) FROM scores WHERE board = ? AND (? OR week = ?)",
-                        {boardId, span == TimeSpan::AllTime ? 1 : 0, ThisWeek()},
-                        [&best](const Database::Row& row) { best = row.Integer(0); });
+                        {boardId, span == TimeSpan::AllTime ? 1 : 0, ThisWeek()}, [&best](const Database::Row& row) {
+                            if (row.IsInteger(0)) best = row.Integer(0);
+                        });
     return best;
 }
 

@@ -12,7 +12,7 @@ class LocalLeaderboards : public Leaderboards {
 public:
     struct Standing {
         QString name;
-        qint64 score = 0;
+        std::optional<qint64> score;  // none until the player has sent one
         bool isPlayer = false;
     };
 
@@ -23,12 +23,12 @@ public:
     void ShowBoard(const QString& boardId, TimeSpan span) override;
     void ShowAllBoards() override;
 
-    // First place first. The player is always there, with 0 before any score, and wins ties.
+    // First place first. The player is always there and wins ties.
     std::vector<Standing> Standings(const BoardIds::Board& board, TimeSpan span);
 
 private:
     bool Keep(qint64 score, const QString& boardId);
-    qint64 BestScore(const QString& boardId, TimeSpan span);
+    std::optional<qint64> BestScore(const QString& boardId, TimeSpan span);
 
     LocalStore& store_;
     Overlays& overlays_;

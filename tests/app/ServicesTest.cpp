@@ -46,7 +46,7 @@ protected:
         GooglePGS::instance->SubmitScoreWithShowLeaderboardUI(tickets, BoardIds::RichList());
         world.Wait(0.1);
     }
-    qint64 RichListScore(Span span) {
+    std::optional<qint64> RichListScore(Span span) {
         const auto standings = overlays.boards->Standings(BoardIds::All().front(), span);
         return std::ranges::find(standings, true, &LocalLeaderboards::Standing::isPlayer)->score;
     }

@@ -68,7 +68,7 @@ TEST_F(DesktopOverlays, ABoardOpensOnceWithThePlayerOnIt) {
 
     Tap("Button_NextBoard");
     Tap("Button_Weekly");
-    EXPECT_EQ(TextOf("Row_12/Text_Score"), "0 勝");
+    EXPECT_EQ(TextOf("Row_12/Text_Score"), "尚無成績");
     Picture("Leaderboard-weekly");
     Back();
     Wait(0.1);

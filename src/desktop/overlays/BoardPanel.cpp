@@ -89,7 +89,8 @@ void BoardPanel::FillRows(const QString& unit) {
         row.Set("rank", ++place);
         row.Set("isPlayer", isPlayer);
         Text(row.Find("Text_Name")).SetText(name);
-        Text(row.Find("Text_Score")).SetText(QLocale(QLocale::English).toString(score) + ' ' + unit);
+        Text(row.Find("Text_Score"))
+            .SetText(score ? QLocale(QLocale::English).toString(*score) + ' ' + unit : "尚無成績");
     }
 }
 

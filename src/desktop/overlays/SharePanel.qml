@@ -12,7 +12,7 @@ Scene {
         Plate {
             x: 80; y: 140; width: 1040; height: 980
             drop: 0
-            color: Theme.night
+            color: Theme.pale(Theme.teal, 0.6)
 
             Picture { objectName: "Image_Shared"; anchors { fill: parent; margins: 44; bottomMargin: 70 } }
         }
@@ -30,7 +30,6 @@ Scene {
                 anchors { fill: parent; margins: 30; topMargin: 40 }
                 size: Theme.small
                 color: Theme.slate
-                wrapMode: Text.WrapAnywhere
             }
         }
         MainButton {
