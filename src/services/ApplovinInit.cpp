@@ -88,6 +88,7 @@ void ApplovinInit::OnRewardedEvent(AdEvent event) {
         case AdEvent::DisplayFailed:
             LoadRewardedAd();
             SetStatus(Text_RADStatus, "獎勵廣告展示失敗");
+            RewardedVideoFailedToDisplay.Raise();
             break;
         case AdEvent::RewardReceived:
             SetStatus(Text_RADStatus, "獎勵廣告展示完畢,可獲得獎勵");

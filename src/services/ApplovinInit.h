@@ -46,6 +46,7 @@ public:
     void ShowMediationDebugger() { network_.ShowMediationDebugger(); }
 
     Event<> RewardedVideoLoaded;
+    Event<> RewardedVideoFailedToDisplay;
     Event<> RewardedVideoReceivedReward;
 
     StatusLabel Text_ADStatus;

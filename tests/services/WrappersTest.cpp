@@ -2,6 +2,7 @@
 
 #include "platform/Leaderboards.h"
 #include "platform/Notifications.h"
+#include "services/AdOffer.h"
 #include "services/ApplovinInit.h"
 #include "services/FirebaseInit.h"
 #include "services/GooglePGS.h"
@@ -18,12 +19,13 @@ using testing::ElementsAre;
 struct ScriptedAds : AdNetwork {
     void Initialize(const QString&, std::function<void()> initialized) override { initialized(); }
     void Load(AdFormat, const QString&) override { ++loads; }
-    bool IsReady(AdFormat, const QString&) const override { return false; }
-    void Show(AdFormat, const QString&) override { ADD_FAILURE() << "shown while not ready"; }
+    bool IsReady(AdFormat, const QString&) const override { return isReady; }
+    void Show(AdFormat, const QString&) override { EXPECT_TRUE(std::exchange(isReady, false)); }
     void HideBanner(const QString&) override {}
     void ShowMediationDebugger() override {}
 
     int loads = 0;
+    bool isReady = false;
 };
 
 TEST(Ads, FailedLoadsBackOffUntilOneSucceeds) {
@@ -42,6 +44,35 @@ TEST(Ads, FailedLoadsBackOffUntilOneSucceeds) {
     for (const int seconds : {2, 4, 8, 16, 32, 64, 64}) EXPECT_EQ(secondsToRetry(), seconds);
     network.Reported.Raise(AdFormat::Rewarded, AdEvent::Loaded);
     EXPECT_EQ(secondsToRetry(), 2);
+}
+
+TEST(Ads, ARewardIsAlwaysCountedButPaysOnlyTheOfferThatShowedItOnce) {
+    World world;
+    ScriptedAds network;
+    ApplovinInit ads(network, {});
+    ads.Start();
+    auto offer = std::make_unique<AdOffer>();
+    QStringList paid;
+    const auto show = [&](const char* name, bool isReady = true) {
+        network.isReady = isReady;
+        EXPECT_EQ(offer->Show([&paid, name] { paid << name; }), isReady);
+    };
+    const auto report = [&](AdEvent event) { network.Reported.Raise(AdFormat::Rewarded, event); };
+
+    show("closed early");
+    show("watched");
+    show("never shown", false);
+    report(AdEvent::RewardReceived);
+    report(AdEvent::RewardReceived);
+    show("failed to display");
+    report(AdEvent::DisplayFailed);
+    report(AdEvent::RewardReceived);
+    show("screen gone");
+    offer.reset();
+    report(AdEvent::RewardReceived);
+
+    EXPECT_THAT(paid, ElementsAre("watched"));
+    EXPECT_EQ(PlayerPrefsHelper::LoadWatchRewardedADsCount(), 3);
 }
 
 struct ScriptedBoards : Leaderboards {
