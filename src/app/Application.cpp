@@ -33,6 +33,11 @@ bool SaveHas(Needs needs) {
 }  // namespace
 
 void Application::Introduce() {
+    // Without a login session Qt warns about its runtime folder, which the game never uses.
+    static const QtMessageHandler kUsual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains("XDG_RUNTIME_DIR")) kUsual(type, context, message);
+        });
     QCoreApplication::setApplicationName("Tollivar");
     QCoreApplication::setApplicationVersion(TOLLIVAR_VERSION);
 }
