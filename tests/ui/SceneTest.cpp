@@ -92,6 +92,7 @@ TEST_F(Scenes, DraggingAListScrollsItAndTapsNothing) {
 }
 
 TEST_F(Scenes, ATallerWindowAddsHeightAndAWiderOneGetsBars) {
+    game.Window().show();
     for (const auto& [window, canvasHeight, captured] :
          {std::tuple{QSize(432, 1008), 3360.0f, QSize(432, 1008)}, {QSize(1000, 480), 2560.0f, QSize(270, 480)}}) {
         game.Window().resize(window);

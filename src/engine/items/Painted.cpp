@@ -124,16 +124,23 @@ Slab::Slab(QQuickItem* parent) : Painted(parent) {
               &Slab::dropChanged);
 }
 
+QRectF Slab::PaintedRect() const {
+    constexpr double kClearRim = 4;  // keeps the edges smooth when the slab is turned
+    return size().isEmpty() ? QRectF() : boundingRect().adjusted(-kClearRim, -kClearRim, kClearRim, drop_ + kClearRim);
+}
+
 QImage Slab::Paint(QSize pixels) const {
     const QString key = KeyOf("slab", {color_, lineColor_}, {width(), height(), line_, radius_, drop_});
     return Sprites::Cached(key, pixels, [&](QPainter& painter) {
         const double radius = std::min({radius_, width() / 2, height() / 2});
         const double innerRadius = std::max(radius - line_, 0.0);
-        painter.scale(pixels.width() / width(), pixels.height() / (height() + drop_));
+        const QRectF area = PaintedRect();
+        painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+        painter.translate(-area.topLeft());
         painter.setPen(Qt::NoPen);
         if (line_ > 0 || drop_ > 0) {
             painter.setBrush(lineColor_);
-            painter.drawRoundedRect(PaintedRect(), radius, radius);
+            painter.drawRoundedRect(boundingRect().adjusted(0, 0, 0, drop_), radius, radius);
         }
         painter.setCompositionMode(QPainter::CompositionMode_Source);  // a see-through fill shows no ink
         painter.setBrush(color_);

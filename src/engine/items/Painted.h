@@ -95,7 +95,7 @@ Q_SIGNALS:
     void dropChanged();
 
 protected:
-    QRectF PaintedRect() const override { return boundingRect().adjusted(0, 0, 0, drop_); }
+    QRectF PaintedRect() const override;
     QImage Paint(QSize pixels) const override;
 
 private:

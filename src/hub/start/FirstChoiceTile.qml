@@ -69,8 +69,8 @@ Item {
                 Picture {
                     objectName: "ImageSelect"
                     anchors.centerIn: parent
-                    width: 200
-                    height: 200
+                    width: 170
+                    height: 170
                     source: "Stamp/selected"
                 }
             }
