@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "hub/menu/MenuManager.h"
 #include "hub/start/DisclaimerManager.h"
 #include "hub/start/FirstChoiceManager.h"
 #include "hub/start/TutorialManager.h"
@@ -21,6 +22,7 @@ std::vector<ListedScene> SceneList() {
         // The results
 
         // The menu
+        {{"Menu", "hub/menu/Menu", Make<MenuManager>()}, Needs::Candidate},
 
         // Upgrades and letters
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/View.h"
+
+namespace tollivar {
+
+class MenuManager : public Controller {
+public:
+    using Controller::Controller;
+
+    void Start() override;
+};
+
+}  // namespace tollivar
