@@ -20,6 +20,7 @@
 #include "services/GooglePGS.h"
 #include "services/MobileNotificationsManager.h"
 #include "services/NativeShare.h"
+#include "services/PendingCheer.h"
 #include "services/_Brinlo_NotificationManager.h"
 
 namespace tollivar {
@@ -51,6 +52,7 @@ private:
 
     Links links_;
     CheerAPI cheer_;
+    PendingCheer pendingCheer_;
     AzureCosmosDBClient tableClient_;
     AssetBundleLoader bundles_;
     AnalysisLoader analysisFiles_;
