@@ -45,7 +45,7 @@ private:
 };
 
 // The part of a stage actor that the stage's tap test finds.
-class Collider : public TapArea {
+class Collider : public tollivar::TapArea {
     Q_OBJECT
     QML_ELEMENT
 

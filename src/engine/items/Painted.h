@@ -38,8 +38,10 @@ private:
     qint64 shownImage_ = 0;
 };
 
+// The bases below are spelt in full, which is the only way that qmllint finds them.
+
 // A sprite by its path. Without a size of its own it takes the sprite's native one.
-class Picture : public Painted {
+class Picture : public tollivar::Painted {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source MEMBER source_ WRITE SetSource NOTIFY sourceChanged)
@@ -75,7 +77,7 @@ private:
 };
 
 // A rounded rectangle with an outline, and a hard shadow that hangs below the item's bounds.
-class Slab : public Painted {
+class Slab : public tollivar::Painted {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
@@ -107,7 +109,7 @@ private:
 };
 
 // A two-colour pattern over the whole item.
-class Pattern : public Painted {
+class Pattern : public tollivar::Painted {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Kind kind MEMBER kind_ NOTIFY kindChanged)
