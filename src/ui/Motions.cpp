@@ -54,6 +54,15 @@ Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger) {
     return all;
 }
 
+Tween TumbleIn(const Widget& sheet) {
+    constexpr Vec2 kStart{-2045, -1650};
+    constexpr float kStartAngle = 165;
+    constexpr float kTurnSeconds = 0.75f;
+    sheet.KillTweens();
+    sheet.Move({}, kQuickSeconds).From(kStart).Eased(Ease::OutExpo);
+    return sheet.Rotate(0, kTurnSeconds).From(kStartAngle).Eased(Ease::OutExpo);
+}
+
 Tween RefusalShake(const Widget& control) {
     constexpr float kReach = 50;
     constexpr float kStepSeconds = 0.05f;

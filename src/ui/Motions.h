@@ -25,6 +25,9 @@ Tween PopInCell(const Widget& cell, int cellsBefore);
 // Slides each row's "Panel_Anim" in from the left, row k after k × stagger.
 Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger);
 
+// Throws a sheet in from the lower left, turning. The result completes with the turn.
+Tween TumbleIn(const Widget& sheet);
+
 // Says no.
 Tween RefusalShake(const Widget& control);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "match/outcome/OutcomeCard.h"
+
+namespace tollivar {
+
+// What an amazing card did to the player, and what their candidate says to that (AmazingCardResultPanel.qml).
+class AmazingCardResultReceiver : public OutcomeCard {
+public:
+    using OutcomeCard::OutcomeCard;
+
+    // The record already holds the new values.
+    void Init(const Candidate& player, const QString& comment, const scoring::Deltas& deltas);
+
+private:
+    Tween AnimInit_Comment() override;
+
+    Image Image_AmazingCardResultCandidateIcon = Find("Image_AmazingCardResultCandidateIcon");
+    Widget Image_AmazingCardResultComment = Find("Image_AmazingCardResultComment");
+    Text Text_AmazingCardResultComment = Find("Text_AmazingCardResultComment");
+};
+
+}  // namespace tollivar
