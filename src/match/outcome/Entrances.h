@@ -12,7 +12,9 @@ inline constexpr float kGlideSeconds = 0.5f;
 
 // Fades in while it moves from the offset to its place.
 inline Tween FadeInFrom(const Widget& widget, Vec2 offset, float fadeSeconds, float moveSeconds) {
-    return widget.Sequence().Append(widget.Fade(1, fadeSeconds).From(0)).Join(widget.Move({}, moveSeconds).From(offset));
+    return widget.Sequence()
+        .Append(widget.Fade(1, fadeSeconds).From(0))
+        .Join(widget.Move({}, moveSeconds).From(offset));
 }
 
 // The same at the pace of a popup.

@@ -40,8 +40,8 @@ Item {
     Loader {
         id: change
         objectName: "Panel_" + row.value + "_Value"
-        x: 720
-        width: 426
+        x: 740
+        width: 406
         height: row.height
         visible: row.direction !== 0
         sourceComponent: row.digits
@@ -60,11 +60,11 @@ Item {
     }
     Icon {
         objectName: "Image_" + row.value + "_UpOrDown"
-        x: 612
+        x: 626
         anchors.verticalCenter: parent.verticalCenter
         visible: row.direction !== 0
         name: row.direction > 0 ? "up" : "down"
-        size: 116
+        size: 108
         color: row.tint
     }
 }
