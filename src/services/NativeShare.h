@@ -3,6 +3,8 @@
 #include "engine/Singleton.h"
 #include "platform/ShareSheet.h"
 
+class QImage;
+
 namespace tollivar {
 
 // Hands a picture of the game to the share sheet.
@@ -16,6 +18,8 @@ public:
                const QString& text = kHashtag) {
         sheet_.Share({path, title, subject, text});
     }
+    // Writes the picture as a PNG into the temporary cache and shares that file. A failed write is only logged.
+    void SharePicture(const QImage& picture, const QString& fileName);
 
 private:
     ShareSheet& sheet_;

@@ -1,0 +1,82 @@
+#include "match/photo/ScreenshotReceiver.h"
+
+#include "engine/Game.h"
+#include "services/NativeShare.h"
+#include "state/PlayerPrefsHelper.h"
+#include "ui/Screen.h"
+
+namespace tollivar {
+namespace {
+
+constexpr float kFrameScale = 0.72f;
+constexpr float kCloseButtonScale = 1.3f;
+
+Tween Grow(const Widget& button, float scale, float seconds) {
+    return button.ScaleTo(scale, seconds).From(0).Eased(Ease::OutBounce);
+}
+
+}  // namespace
+
+ScreenshotReceiver::ScreenshotReceiver(const Widget& root) : View(root) {
+    Image_PhotoOuter.SetScale(kFrameScale);
+}
+
+void ScreenshotReceiver::EnableShutter() {
+    constexpr float kGrowSeconds = 0.5f;
+    Root().Show();
+    Panel_Shutter.Show();
+    Panel_Photo.Hide();
+    texture = {};
+    Grow(Button_Shutter, 1, kGrowSeconds);
+}
+
+void ScreenshotReceiver::Shot() {
+    constexpr Vec2 kBorder{100, 100};
+    Panel_Shutter.Hide();
+    // The capture draws a frame of its own, so the shutter is already out of the picture.
+    texture = Game::CaptureScreen();
+    const Vec2 pixels{static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+    const Vec2 size = pixels * (kCanvasWidth / pixels.x);
+    Image_PhotoOuter.SetSize(size + kBorder);
+    Image_Photo.SetSize(size);
+    Image_Photo.SetPixels(texture);
+    Flash();
+    Analytics::DesignEvent("Screenshot:Shot");
+}
+
+void ScreenshotReceiver::Flash() const {
+    constexpr float kDimSeconds = 0.2f;
+    constexpr float kFlareSeconds = 0.1f;
+    Image_Flash.Show();
+    Sequence()
+        .Append(Image_Flash.Fade(0, kDimSeconds).From(1))
+        .Append(Image_Flash.Fade(1, kFlareSeconds))
+        .Append(Image_Flash.Fade(0, kDimSeconds))
+        .Then([this] { Image_Flash.Hide(); });
+}
+
+void ScreenshotReceiver::EnablePhoto() {
+    constexpr Vec2 kStart{-1000, -2500};
+    constexpr float kStartAngle = -180;
+    Panel_Photo.Show();
+    entrance_ = Sequence()
+                    .Append(Image_PhotoOuter.Move({}, kQuickSeconds).From(kStart))
+                    .Join(Image_PhotoOuter.Rotate(0, kQuickSeconds).From(kStartAngle))
+                    .Append(Grow(Button_ClosePhoto, kCloseButtonScale, kQuickSeconds))
+                    .Append(Grow(Button_Share, 1, kQuickSeconds));
+}
+
+void ScreenshotReceiver::Disable() {
+    entrance_.Kill();
+    Root().Hide();
+    texture = {};
+    Image_Photo.SetPixels(texture);
+}
+
+void ScreenshotReceiver::ShareSS() {
+    PlayerPrefsHelper::AddTakePhotosAndShareCount();
+    Analytics::DesignEvent("Screenshot:Share");
+    NativeShare::instance->SharePicture(texture, "shared img.png");
+}
+
+}  // namespace tollivar
