@@ -7,6 +7,7 @@
 namespace tollivar {
 
 inline constexpr Vec2 kFromBelow{0, -100};
+inline constexpr Vec2 kFromFarRight{800, 0};
 inline constexpr float kSnapSeconds = 0.15f;
 inline constexpr float kGlideSeconds = 0.5f;
 
