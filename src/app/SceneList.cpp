@@ -1,9 +1,12 @@
 #include "app/SceneList.h"
 
+#include "hub/letters/LetterManager.h"
 #include "hub/menu/MenuManager.h"
 #include "hub/start/DisclaimerManager.h"
 #include "hub/start/FirstChoiceManager.h"
 #include "hub/start/TutorialManager.h"
+#include "hub/upgrade/UpgradeDetailManager.h"
+#include "hub/upgrade/UpgradeManager.h"
 
 namespace tollivar {
 
@@ -25,6 +28,10 @@ std::vector<ListedScene> SceneList() {
         {{"Menu", "hub/menu/Menu", Make<MenuManager>()}, Needs::Candidate},
 
         // Upgrades and letters
+        {{"Upgrade", "hub/upgrade/Upgrade", Make<UpgradeManager>()}, Needs::Candidate},
+        {{"UpgradeDetail", "hub/upgrade/UpgradeDetail", Make<UpgradeDetailManager>()}, Needs::Candidate},
+        {{"Letter", "hub/letters/Letter", Make<LetterManager>()}, Needs::Candidate},
+        {{"Letter2024", "hub/letters/Letter2024", Make<Letter2024Manager>()}, Needs::Candidate},
 
         // Online
 

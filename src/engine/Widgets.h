@@ -88,6 +88,7 @@ public:
     // 1 is the top, 0 the bottom.
     float Position() const;
     void SetPosition(float position) const;
+    void OnScroll(std::function<void()> call) const { Listen("contentYChanged()", std::move(call)); }
 
 private:
     double Travel() const;

@@ -63,11 +63,15 @@ Tween TumbleIn(const Widget& sheet) {
     return sheet.Rotate(0, kTurnSeconds).From(kStartAngle).Eased(Ease::OutExpo);
 }
 
-Tween RefusalShake(const Widget& control) {
-    constexpr float kReach = 50;
+Tween TossIn(const Widget& widget, float seconds) {
+    constexpr Vec2 kFrom{-1000, -2500};
+    return widget.Sequence().Join(widget.Move({0, 0}, seconds).From(kFrom)).Join(widget.Rotate(0, seconds).From(-180));
+}
+
+Tween RefusalShake(const Widget& control, float reach) {
     constexpr float kStepSeconds = 0.05f;
     const TweenSequence shake = control.Sequence();
-    for (const float x : {-kReach, 0.0f, kReach, 0.0f}) {
+    for (const float x : {-reach, 0.0f, reach, 0.0f}) {
         shake.Append(control.MoveX(x, kStepSeconds).Eased(Ease::Linear));
     }
     return shake.Loops(3);

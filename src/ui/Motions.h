@@ -28,8 +28,11 @@ Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger);
 // Throws a sheet in from the lower left, turning. The result completes with the turn.
 Tween TumbleIn(const Widget& sheet);
 
+// Throws the widget to its place from below the left corner, with half a turn.
+Tween TossIn(const Widget& widget, float seconds);
+
 // Says no.
-Tween RefusalShake(const Widget& control);
+Tween RefusalShake(const Widget& control, float reach = 50);
 
 // Floats up and down without end.
 Tween Bob(const Widget& widget, float height, float seconds);

@@ -1,0 +1,33 @@
+import QtQuick
+import engine
+import ui
+
+// One of a candidate's values, and beside it what the next level adds.
+Plate {
+    id: row
+
+    property alias source: icon.source
+    property alias title: title.text
+    required property ValueRow value
+    required property ValueRow gain
+
+    width: parent.width
+    height: 134
+    radius: 36
+    line: 7
+    drop: 0
+    color: Theme.white
+
+    Picture { id: icon; x: 22; anchors.verticalCenter: parent.verticalCenter; width: 100; height: 100 }
+    Label { id: title; x: 134; anchors.verticalCenter: parent.verticalCenter; size: 48; color: Theme.slate }
+    Item { x: 300; width: row.gain.visible ? 510 : 860; height: parent.height; children: [row.value] }
+    Icon {
+        x: 826
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.gain.visible
+        name: "up"
+        size: 52
+        color: Theme.deepRed
+    }
+    Item { x: 884; width: 290; height: parent.height; children: [row.gain] }
+}

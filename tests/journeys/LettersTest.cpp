@@ -1,0 +1,82 @@
+#include "journeys/Journey.h"
+#include "services/Links.h"
+
+namespace tollivar {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using Kind = Journal::Kind;
+
+class Letters : public Journey {
+protected:
+    void ScrollTo(float position) {
+        driver->Scroll("scrollRect", position);
+        Wait(0.5);
+    }
+
+    void ReadToTheEnd(const QString& letter) {
+        WaitForScene(letter);
+        Wait(2);
+        Picture(letter);
+        Take(Kind::Sound);
+        for (int taps = 0; taps < 2; ++taps) Tap("Envelope");
+        EXPECT_THAT(Take(Kind::Sound), ElementsAre("Clip_OpenLetter"));
+        Wait(1);
+        Picture(letter + "-opening");
+        Wait(1);
+        Picture(letter + "-open");
+        ScrollTo(0.5f);
+        Picture(letter + "-middle");
+        EXPECT_FALSE(IsShown("Btn_Read"));
+        ScrollTo(0);
+        Picture(letter + "-end");
+    }
+
+    void LeaveTheUpgradeList() {
+        Open("Upgrade");
+        Tap("Btn_Back");
+    }
+};
+
+TEST_F(Letters, TheFirstIsReadToItsEnd) {
+    BePlaying(1);
+    PlayerPrefsHelper::SaveIsLetterEnable(true);
+    Open("Letter");
+    EXPECT_FALSE(PlayerPrefsHelper::LoadIsLetterEnable());
+    EXPECT_FALSE(PlayerPrefsHelper::LoadIsReadLetter());
+    ReadToTheEnd("Letter");
+    EXPECT_TRUE(PlayerPrefsHelper::LoadIsReadLetter());
+    EXPECT_FALSE(PlayerPrefsHelper::LoadIsReadLetter2024());
+    EXPECT_FALSE(IsShown("Button_FB"));
+    Tap("Btn_Read");
+    EXPECT_THAT(Take(Kind::Event).mid(0, 2), ElementsAre("Letter:Enable", "Letter:Action:Read"));
+    WaitForScene("Menu");
+}
+
+TEST_F(Letters, TheSecondComesFromLevel25UntilItIsOpened) {
+    BePlaying(7, 24);
+    LeaveTheUpgradeList();
+    WaitForScene("Menu");
+
+    BePlaying(7, 25);
+    LeaveTheUpgradeList();
+    WaitForScene("Letter2024");
+    Tap("Btn_Back");
+    WaitForScene("Menu");
+    EXPECT_THAT(Take(Kind::Event), Contains("Letter2024:Action:Close"));
+
+    Links::instance->VideoPlaylistURL = "https://example.com/videos";
+    LeaveTheUpgradeList();
+    ReadToTheEnd("Letter2024");
+    Tap("Button_FB");
+    EXPECT_THAT(Take(Kind::Link), ElementsAre("https://example.com/videos"));
+    Tap("Btn_Read");
+    WaitForScene("Menu");
+
+    LeaveTheUpgradeList();
+    WaitForScene("Menu");
+}
+
+}  // namespace
+}  // namespace tollivar
