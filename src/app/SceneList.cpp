@@ -7,6 +7,7 @@
 #include "hub/start/TutorialManager.h"
 #include "hub/upgrade/UpgradeDetailManager.h"
 #include "hub/upgrade/UpgradeManager.h"
+#include "match/game/GamesManager.h"
 
 namespace tollivar {
 
@@ -21,6 +22,7 @@ std::vector<ListedScene> SceneList() {
          Needs::Candidate},
 
         // The match
+        {{"Game", "match/game/Game", Make<GamesManager>()}, Needs::Candidate},
 
         // The results
 

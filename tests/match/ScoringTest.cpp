@@ -81,7 +81,9 @@ TEST_F(Scoring, AQuestionMovesThePlayerAndTheRivalsStillInTheRace) {
     player.CompetitorArray[0].IsOut = true;
     const Candidate before = player;
 
-    const scoring::Deltas deltas = scoring::ScoreQuestion(quiz, 1, player);
+    const auto [deltas, choosers] = scoring::ScoreQuestion(quiz, 1, player);
+    EXPECT_EQ(choosers[1].front(), player.id);
+    EXPECT_EQ(choosers[0].size() + choosers[1].size() + choosers[2].size(), 2U);
     EXPECT_EQ(player.supporterOnGame, before.supporterOnGame + deltas.supporter);
     EXPECT_EQ(player.fundsOnGame, 1 + deltas.funds);
     EXPECT_EQ(deltas.voterate, 0);

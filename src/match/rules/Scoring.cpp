@@ -117,16 +117,20 @@ void MarkEveryone(Candidate& player) {
     std::ranges::for_each(player.CompetitorArray, MarkOutAndBankrupt);
 }
 
-Deltas ScoreQuestion(const Quiz& quiz, int chosen, Candidate& player) {
-    const Deltas deltas = Calculation(quiz.answers.at(chosen), player);
+Round ScoreQuestion(const Quiz& quiz, int chosen, Candidate& player) {
+    Round round{.deltas = Calculation(quiz.answers.at(chosen), player)};
+    round.choosers.at(chosen).push_back(player.id);
 
     // Every rival picks before any is scored, even one who has left the race.
-    std::vector<Answer> picks(player.CompetitorArray.size());
-    std::ranges::generate(picks, [&] { return Random::Pick(quiz.answers); });
-    for (std::size_t k = 0; k < picks.size(); ++k) CalculationCompetitor(picks[k], player.CompetitorArray[k]);
+    std::vector<int> picks(player.CompetitorArray.size());
+    std::ranges::generate(picks, [&] { return Random::Range(0, static_cast<int>(quiz.answers.size())); });
+    for (std::size_t k = 0; k < picks.size(); ++k) {
+        const Competitor& rival = CalculationCompetitor(quiz.answers[picks[k]], player.CompetitorArray[k]);
+        if (rival.IsInRace()) round.choosers.at(picks[k]).push_back(rival.id);
+    }
 
     MarkEveryone(player);
-    return deltas;
+    return round;
 }
 
 }  // namespace tollivar::scoring

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "state/Candidate.h"
 #include "state/Quiz.h"
@@ -34,8 +36,13 @@ Competitor& CalculationCompetitor(const Answer& answer, Competitor& rival);
 void MarkOutAndBankrupt(Contestant& contestant);
 void MarkEveryone(Candidate& player);
 
+struct Round {
+    Deltas deltas;  // the player's
+    // By answer, the candidate ids of those who gave it, the player first. A rival who had left the race gives none.
+    std::array<std::vector<int>, Quiz::kMaxAnswers> choosers;
+};
+
 // A whole question: the player gives the chosen answer, each rival a random one, and everyone is marked.
-// Returns the player's deltas.
-Deltas ScoreQuestion(const Quiz& quiz, int chosen, Candidate& player);
+Round ScoreQuestion(const Quiz& quiz, int chosen, Candidate& player);
 
 }  // namespace tollivar::scoring

@@ -1,0 +1,46 @@
+import QtQuick
+import engine
+import ui
+
+// Something has happened to the campaign: a news flash over the stage.
+Scrim {
+    objectName: "Panel_Event"
+    visible: false
+
+    Column {
+        anchors { centerIn: parent; verticalCenterOffset: 40 }
+        width: parent.width
+        spacing: 110
+
+        Item {
+            width: parent.width
+            height: 360
+
+            Pattern {
+                x: -40
+                y: 60
+                width: parent.width + 80
+                height: 280
+                rotation: -4
+                kind: Pattern.Stripes
+                color: Theme.gold
+                accent: Theme.ink
+            }
+            Banner { anchors { centerIn: parent; verticalCenterOffset: 10 } rotation: -4; size: Theme.huge; text: "突發事件！" }
+            Emoji { x: 40; y: 110; size: 220; rotation: -14; symbol: "🚨" }
+            Emoji { x: parent.width - 260; y: 40; size: 220; rotation: 10; symbol: "🚨" }
+        }
+        Plate {
+            objectName: "Panel_Quiz"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1300
+            height: Math.max(360, question.height + 170)
+            color: Theme.white
+
+            QuestionText { id: question; anchors.centerIn: parent; width: 1170; size: 68 }
+            QuestionNumber {}
+            LikeToggle { objectName: "Btn_EventLike"; x: parent.width - width - 44; y: -70 }
+        }
+        AnswerBoxes {}
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import engine
+import ui
+
+Scene {
+    Rally {}
+
+    SafeFrame {
+        id: main
+        objectName: "Panel_Main"
+
+        DayCalendar { x: 36; y: 230 }
+        IconButton {
+            objectName: "Button_Exit"
+            x: parent.width - width - 36
+            y: 220
+            icon: "exit"
+        }
+        Tag {
+            objectName: "Image_Hint"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: ticker.top; bottomMargin: 24 }
+            text: "點一下問號泡泡，聽聽選民怎麼說"
+            size: Theme.body
+        }
+        Ticker {
+            id: ticker
+            anchors.bottom: parent.bottom
+        }
+    }
+    CompetitorMenu { visible: main.visible }
+
+    NormalQuizPanel {}
+    EventQuizPanel {}
+    SafeFrame { MainValues {} }
+
+    Scrim {
+        objectName: "Panel_Result"
+        visible: false
+
+        Button { objectName: "Btn_UserSelection"; x: 100; y: 1200; text: "誰選了什麼" }
+        MainButton { objectName: "Btn_ResultDone"; x: 290; y: 1600; text: "繼續拜票" }
+    }
+    UserSelectionPanel {}
+
+    ExitDialog { z: 2 }
+}

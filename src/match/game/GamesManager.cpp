@@ -1,0 +1,183 @@
+#include "match/game/GamesManager.h"
+
+#include "engine/Game.h"
+#include "match/game/AnswerReport.h"
+#include "state/PlayerPrefsHelper.h"
+#include "ui/Screen.h"
+
+namespace tollivar {
+
+GamesManager::GamesManager(const Widget& root) : Controller(root) {
+    OnClick("Btn_ResultDone", &GamesManager::ClickResultDone);
+    OnClick("Btn_UserSelection", &GamesManager::ClickUserSelection);
+    OnClick("Btn_UserSelectionClose", &GamesManager::ClickUserSelectionClose);
+    OnClick("Button_Exit", [this] {
+        Play(SFXType::Tap);
+        OnBack();
+    });
+    OnClick("Button_DisableExit", &GamesManager::DisableExit);
+    OnClick("Button_ExitGame", &GamesManager::ExitGame);
+}
+
+void GamesManager::Start() {
+    [[maybe_unused]] const bool isContinue = std::exchange(IsContinue, false);
+    const Candidate& record = match_.record;
+    // The app was closed between the last answer and the result.
+    if (record.remainingNumberofDays <= 0 && LeaveIfOver()) return;
+
+    Text(Find("Text_Exit")).SetText(record.isOnline ? "線上對戰時離開，會立刻增加敗場，確定嗎?" : "確定要離開遊戲嗎?");
+    Image(Find("Image_CandidatetsIcon_Exit")).SetSprite(CandidateSprite("icon", record.id));
+    Find("Image_Hint").SetShown(!PlayerPrefsHelper::LoadFinishTutorial());
+    status_.Init();
+    stage_.SetCrowdSprite();
+    bubbles_.PlaceAll(QuizBubbles::kAfterEntry);
+    stage_.SetCandidateSprite();
+    stage_.Intro();
+    stage_.SetSnowEffect();
+    news_.Start();
+}
+
+void GamesManager::Update(float seconds) {
+    if (match_.IsLocked()) return;
+    if (bubbles_.IsHeld()) {
+        Play(SFXType::Tap);
+        EnableQuiz();
+    }
+    bubbles_.Update(seconds);
+}
+
+void GamesManager::OnBack() {
+    if (!match_.IsLocked()) EnableExit();
+}
+
+void GamesManager::EnableQuiz() {
+    if (!OpenQuestion(QuizKind::Normal, quiz_)) return;
+    Panel_Main.Hide();
+    news_.BreakingNewsPause();
+    quiz_.CallAskingPerson();
+    stage_.CloseIn();
+}
+
+void GamesManager::EnableEvent() {
+    IsEvent = OpenQuestion(QuizKind::Event, event_);
+}
+
+bool GamesManager::OpenQuestion(QuizKind kind, QuizReceiver& panel) {
+    const std::vector<int> planned = QuestionsToCome(kind, match_.record);
+    const std::optional<Quiz> quiz = QuestionOfTheDay(kind, match_.record);
+    if (!quiz) return false;
+    if (planned != QuestionsToCome(kind, match_.record)) match_.Save();
+
+    match_.IsTouchLock = true;
+    panel.Init(*quiz);
+    userSelection_.Init(*quiz);
+    bubbles_.ShrinkAll();
+    return true;
+}
+
+void GamesManager::ClickNormalQuizAnswer(int index) {
+    const Answer& answer = TakeAnswer(QuizKind::Normal, quiz_, index);
+    Panel_CandidateValue.Hide();  // the result card is to break the news
+    stage_.ShowAnswer(answer, [this] { ShowResult(); });
+}
+
+void GamesManager::ClickEventQuizAnswer(int index) {
+    TakeAnswer(QuizKind::Event, event_, index);
+    ShowResult();
+}
+
+const Answer& GamesManager::TakeAnswer(QuizKind kind, const QuizReceiver& panel, int index) {
+    Play(SFXType::Tap);
+    panel.Root().Hide();
+
+    const Quiz& quiz = panel.Shown();
+    const scoring::Round round = scoring::ScoreQuestion(quiz, index, match_.record);
+    match_.lastDeltas = round.deltas;
+    UseUpQuestion(kind, match_.record);
+    match_.Save();
+    ReportAnswer(kind, match_.record.id, quiz.id, index);
+    isAwaitingDone_ = true;
+
+    userSelection_.InitSelected(round);
+    status_.Init();
+    return quiz.answers[index];
+}
+
+void GamesManager::ShowResult() {
+    Panel_Result.Show();
+}
+
+void GamesManager::ClickResultDone() {
+    if (!std::exchange(isAwaitingDone_, false)) return;
+    Play(SFXType::Tap);
+    if (LeaveIfOver()) return;
+
+    match_.IsTouchLock = false;
+    Panel_Result.Hide();
+    Panel_Main.Show();
+    Panel_CandidateValue.Show();
+    news_.BreakingNewsResume();
+    stage_.EndShow();
+
+    if (events_.EndDay(match_.record)) EnableEvent();
+    match_.Save();
+    stage_.SetCrowdSprite();
+    if (!match_.IsLocked()) BeginDay();
+}
+
+bool GamesManager::LeaveIfOver() const {
+    const Candidate& record = match_.record;
+    if (record.IsInRace() && record.remainingNumberofDays > 0) return false;
+    Game::LoadScene(record.IsInRace() ? "VotingDate" : "ResultOut");
+    return true;
+}
+
+void GamesManager::BeginDay() {
+    bubbles_.PlaceAll(QuizBubbles::kAfterDay);
+    status_.AnimInit(match_.lastDeltas, std::exchange(IsEvent, false));
+    stage_.SetCandidateSprite();
+}
+
+void GamesManager::ClickUserSelection() {
+    Play(SFXType::Tap);
+    Panel_Result.Hide();
+    userSelection_.Root().Show();
+    userSelection_.AnimInit();
+    userSelection_.InitSelectedAnim();
+}
+
+void GamesManager::ClickUserSelectionClose() {
+    Play(SFXType::Tap);
+    Panel_Result.Show();
+    userSelection_.Root().Hide();
+}
+
+void GamesManager::EnableExit() {
+    if (Panel_Exit.IsShown()) return Panel_Exit.Hide();
+    PopupEntrance(Panel_Exit, Panel_Exit.Find("Exit"));
+}
+
+void GamesManager::DisableExit() {
+    Panel_Exit.Hide();
+    Play(SFXType::Tap);
+}
+
+void GamesManager::ExitGame() {
+    Play(SFXType::Tap);
+    if (match_.record.isOnline) {
+        match_.record.isGameStart = false;
+        ++match_.record.onlinelose;
+        match_.Save();
+    }
+    Game::LoadScene("Menu");
+}
+
+void GamesManager::TestFunc() {
+    const std::optional<Quiz> quiz = QuestionOfTheDay(QuizKind::Normal, match_.record);
+    if (!quiz) return;
+    match_.Calculation(quiz->answers.front());
+    isAwaitingDone_ = true;
+    ShowResult();
+}
+
+}  // namespace tollivar

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "match/game/BreakingNewsItemManager.h"
+#include "match/game/CompetitorMenu.h"
+#include "match/game/GamesCandidateReceiver.h"
+#include "match/game/MatchStage.h"
+#include "match/game/MatchState.h"
+#include "match/game/QuizBubbles.h"
+#include "match/game/QuizReceiver.h"
+#include "match/game/UserSelectionReceiver.h"
+
+namespace tollivar {
+
+// One campaign. A day goes: a bubble, the question, the answer's show, the result card, and perhaps an event.
+class GamesManager : public Controller {
+public:
+    // Set by the menu when the player chose to go on with a saved match. The screen's set-up takes it.
+    static inline bool IsContinue = false;
+
+    explicit GamesManager(const Widget& root);
+
+    void Start() override;
+    void Update(float seconds) override;
+    void OnBack() override;
+
+    void EnableQuiz();
+    void EnableEvent();
+    void ClickNormalQuizAnswer(int index);
+    void ClickEventQuizAnswer(int index);
+    void ClickResultDone();
+
+    void ClickUserSelection();
+    void ClickUserSelectionClose();
+
+    void EnableExit();
+    void DisableExit();
+    void ExitGame();
+
+    // A developer's aid: scores today's first answer and shows its result card. It saves nothing.
+    void TestFunc();
+
+private:
+    bool LeaveIfOver() const;
+    bool OpenQuestion(QuizKind kind, QuizReceiver& panel);
+    const Answer& TakeAnswer(QuizKind kind, const QuizReceiver& panel, int index);
+    void ShowResult();
+    void BeginDay();
+
+    MatchState match_ = MatchState::Open();
+    EventClock events_;
+    bool IsEvent = false;          // the day had an event question
+    bool isAwaitingDone_ = false;  // an answer has been given and its day not ended yet
+
+    Widget Panel_Main = Find("Panel_Main");
+    Widget Panel_CandidateValue = Find("Panel_CandidateValue");
+    Widget Panel_Result = Find("Panel_Result");
+    Widget Panel_Exit = Find("Panel_Exit");
+
+    MatchStage stage_{Root(), match_.record.id};
+    QuizBubbles bubbles_{Find("Stage")};
+    BreakingNewsItemManager news_{Find("Panel_BreakingNews")};
+    GamesCandidateReceiver status_{Root(), match_.record};
+    CompetitorMenu competitorMenu_{Find("CompetitorMenu"), match_};
+    NormalQuizReceiver quiz_{Find("Panel_Quiz"), [this](int index) { ClickNormalQuizAnswer(index); }};
+    EventQuizReceiver event_{Find("Panel_Event"), QuizKind::Event, [this](int index) { ClickEventQuizAnswer(index); }};
+    UserSelectionReceiver userSelection_{Find("Panel_UserSelection")};
+};
+
+}  // namespace tollivar

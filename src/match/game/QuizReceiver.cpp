@@ -1,0 +1,61 @@
+#include "match/game/QuizReceiver.h"
+
+#include "engine/Random.h"
+#include "engine/Sprites.h"
+#include "match/rules/DayRules.h"
+#include "state/BadgeAward.h"
+#include "state/CandidateManager.h"
+#include "state/PlayerPrefsHelper.h"
+#include "ui/Screen.h"
+
+namespace tollivar {
+
+QuizReceiver::QuizReceiver(const Widget& root, QuizKind kind, const std::function<void(int)>& onAnswer)
+    : QuestionPanel(root), kind_(kind) {
+    for (int box = 0; box < std::ssize(Panel_Ans); ++box) Panel_Ans[box].OnClick([=] { onAnswer(box); });
+    Btn_Like.OnChange([this](bool isLiked) { LikeOnClick(isLiked); });
+}
+
+void QuizReceiver::Init(const Quiz& quiz) {
+    quiz_ = quiz;
+    Root().Show();
+    Text_Number.SetNumber(quiz.id + 1);
+    ShowWhole(quiz);
+    Btn_Like.SetOn(PlayerPrefsHelper::LoadIsLike(kind_, quiz.id));
+    MainAnimation();
+}
+
+void QuizReceiver::MainAnimation() {
+    constexpr float kSecondsPerCharacter = 0.018f;
+    constexpr float kPopSeconds = 0.3f;
+    const float typingSeconds = static_cast<float>(quiz_.question.size()) * kSecondsPerCharacter;
+
+    Panel_Quiz.ScaleY(1, kPopSeconds).From(0);
+    const TweenSequence entrance = Sequence().Append(Text_Quiz_Real.Type(quiz_.question, typingSeconds).Delay(0.01f));
+    // Scaled to nothing, a box that is still to come takes no tap.
+    for (const Button& box : Panel_Ans) {
+        box.SetAlpha(0);
+        entrance.Call([box] { box.SetAlpha(1); }).Append(box.ScaleTo(1, kPopSeconds).From(0).Eased(Ease::OutExpo));
+    }
+}
+
+void QuizReceiver::LikeOnClick(bool isLiked) const {
+    Play(SFXType::Tap);
+    PlayerPrefsHelper::SaveIsLike(kind_, quiz_.id, isLiked);
+    if (isLiked) Analytics::DesignEvent(QString("Like:%1:%2").arg(kindName_).arg(quiz_.id));
+}
+
+NormalQuizReceiver::NormalQuizReceiver(const Widget& root, const std::function<void(int)>& onAnswer)
+    : QuizReceiver(root, QuizKind::Normal, onAnswer),
+      AskingPeopleSpriteID(Random::Range(0, CandidateManager::AskingPeopleCount)),
+      AskingPeopleArray(Sprites::Under(QString("AskingPeople/asking_%1/").arg(AskingPeopleSpriteID))) {}
+
+void NormalQuizReceiver::CallAskingPerson() const {
+    constexpr float kSlide = 550;
+    const int picture = Random::Range(0, static_cast<int>(AskingPeopleArray.size()));
+    if (const auto badge = AskingPeopleBadge(AskingPeopleSpriteID, picture)) AwardBadge(*badge);
+    Image_QuizPeople.SetSprite(AskingPeopleArray.value(picture));
+    Image_QuizPeople.MoveX(0, 0.85f).From(kSlide).Eased(Ease::OutExpo);
+}
+
+}  // namespace tollivar

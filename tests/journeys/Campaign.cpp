@@ -1,0 +1,70 @@
+#include "journeys/Campaign.h"
+
+namespace tollivar {
+namespace {
+
+const QStringList kBubbles{"Sprite_QuizIcon0", "Sprite_QuizIcon1", "Sprite_QuizIcon2"};
+const QStringList kDoneButtons{"Btn_ResultDone", "Btn_ResultDone_Votingdate"};
+// What closes or accepts the card panels that come unasked.
+const QStringList kCardButtons{};
+
+}  // namespace
+
+void Campaign::SetUpMatch(const std::function<void(Candidate&)>& change) {
+    CandidateManager::GameInit();
+    Candidate player = Record();
+    if (change) change(player);
+    PlayerPrefsHelper::SaveCandidate(player.id, player);
+}
+
+void Campaign::MakeSturdy(Candidate& player) {
+    const auto strengthen = [](Contestant& contestant) {
+        contestant.supporterOnGame = 50'000'000;
+        contestant.fundsOnGame = 900'000'000;
+        contestant.voterateOnGame = 0.8f;
+    };
+    strengthen(player);
+    std::ranges::for_each(player.CompetitorArray, strengthen);
+}
+
+QString Campaign::WaitForAny(const QStringList& paths) {
+    QString found;
+    const auto isFound = [&] {
+        const auto path = std::ranges::find_if(paths, [this](const QString& one) { return CanTap(one); });
+        if (path != paths.end()) found = *path;
+        return path != paths.end() || SceneName() != "Game";
+    };
+    WaitUntil(isFound, paths.join(" or "));
+    return found;
+}
+
+void Campaign::OpenQuestion() {
+    while (SceneName() == "Game" && !IsShown("Panel_Quiz")) {
+        const QString path = WaitForAny(kCardButtons + kBubbles);
+        if (!path.isEmpty()) driver->Tap(path);
+        Wait(0.1);
+    }
+}
+
+void Campaign::GiveAnswer(int index) {
+    Tap(QString("Panel_Ans_%1").arg(index));
+    WaitForAny(kDoneButtons);
+}
+
+void Campaign::EndDay() {
+    Tap(WaitForAny(kDoneButtons));
+}
+
+void Campaign::PlayDay(int answer) {
+    OpenQuestion();
+    while (IsShown("Panel_Quiz")) {  // an event's bubble has the same name
+        GiveAnswer(answer);
+        EndDay();
+    }
+}
+
+void Campaign::PlayMatch(int answer) {
+    while (SceneName() == "Game") PlayDay(answer);
+}
+
+}  // namespace tollivar
