@@ -1,6 +1,7 @@
 import QtQuick
 import engine
 import ui
+import "../outcome"
 
 Scene {
     Rally {}
@@ -33,13 +34,7 @@ Scene {
     EventQuizPanel {}
     SafeFrame { MainValues {} }
 
-    Scrim {
-        objectName: "Panel_Result"
-        visible: false
-
-        Button { objectName: "Btn_UserSelection"; x: 100; y: 1200; text: "誰選了什麼" }
-        MainButton { objectName: "Btn_ResultDone"; x: 290; y: 1600; text: "繼續拜票" }
-    }
+    ResultPanel {}
     UserSelectionPanel {}
 
     ExitDialog { z: 2 }

@@ -9,6 +9,7 @@ namespace tollivar {
 
 GamesManager::GamesManager(const Widget& root) : Controller(root) {
     OnClick("Btn_ResultDone", &GamesManager::ClickResultDone);
+    OnClick("Btn_ResultDone_Votingdate", &GamesManager::ClickResultDone);
     OnClick("Btn_UserSelection", &GamesManager::ClickUserSelection);
     OnClick("Btn_UserSelectionClose", &GamesManager::ClickUserSelectionClose);
     OnClick("Button_Exit", [this] {
@@ -76,9 +77,9 @@ bool GamesManager::OpenQuestion(QuizKind kind, QuizReceiver& panel) {
 }
 
 void GamesManager::ClickNormalQuizAnswer(int index) {
-    const Answer& answer = TakeAnswer(QuizKind::Normal, quiz_, index);
+    TakeAnswer(QuizKind::Normal, quiz_, index);
     Panel_CandidateValue.Hide();  // the result card is to break the news
-    stage_.ShowAnswer(answer, [this] { ShowResult(); });
+    stage_.ShowAnswer(answer_, [this] { ShowResult(); });
 }
 
 void GamesManager::ClickEventQuizAnswer(int index) {
@@ -86,12 +87,13 @@ void GamesManager::ClickEventQuizAnswer(int index) {
     ShowResult();
 }
 
-const Answer& GamesManager::TakeAnswer(QuizKind kind, const QuizReceiver& panel, int index) {
+void GamesManager::TakeAnswer(QuizKind kind, const QuizReceiver& panel, int index) {
     Play(SFXType::Tap);
     panel.Root().Hide();
 
     const Quiz& quiz = panel.Shown();
     const scoring::Round round = scoring::ScoreQuestion(quiz, index, match_.record);
+    answer_ = quiz.answers[index];
     match_.lastDeltas = round.deltas;
     UseUpQuestion(kind, match_.record);
     match_.Save();
@@ -100,11 +102,11 @@ const Answer& GamesManager::TakeAnswer(QuizKind kind, const QuizReceiver& panel,
 
     userSelection_.InitSelected(round);
     status_.Init();
-    return quiz.answers[index];
 }
 
 void GamesManager::ShowResult() {
     Panel_Result.Show();
+    result_.Init(match_.record, answer_, match_.lastDeltas);
 }
 
 void GamesManager::ClickResultDone() {
@@ -175,9 +177,14 @@ void GamesManager::ExitGame() {
 void GamesManager::TestFunc() {
     const std::optional<Quiz> quiz = QuestionOfTheDay(QuizKind::Normal, match_.record);
     if (!quiz) return;
-    match_.Calculation(quiz->answers.front());
+    answer_ = quiz->answers.front();
+    match_.Calculation(answer_);
     isAwaitingDone_ = true;
-    ShowResult();
+
+    Candidate stamped = match_.record;
+    stamped.IsOut = true;
+    Panel_Result.Show();
+    result_.Init(stamped, answer_, match_.lastDeltas);
 }
 
 }  // namespace tollivar

@@ -8,6 +8,7 @@
 #include "match/game/QuizBubbles.h"
 #include "match/game/QuizReceiver.h"
 #include "match/game/UserSelectionReceiver.h"
+#include "match/outcome/ResultReceiver.h"
 
 namespace tollivar {
 
@@ -42,12 +43,13 @@ public:
 private:
     bool LeaveIfOver() const;
     bool OpenQuestion(QuizKind kind, QuizReceiver& panel);
-    const Answer& TakeAnswer(QuizKind kind, const QuizReceiver& panel, int index);
+    void TakeAnswer(QuizKind kind, const QuizReceiver& panel, int index);
     void ShowResult();
     void BeginDay();
 
     MatchState match_ = MatchState::Open();
     EventClock events_;
+    Answer answer_;                // the latest one
     bool IsEvent = false;          // the day had an event question
     bool isAwaitingDone_ = false;  // an answer has been given and its day not ended yet
 
@@ -63,6 +65,7 @@ private:
     CompetitorMenu competitorMenu_{Find("CompetitorMenu"), match_};
     NormalQuizReceiver quiz_{Find("Panel_Quiz"), [this](int index) { ClickNormalQuizAnswer(index); }};
     EventQuizReceiver event_{Find("Panel_Event"), QuizKind::Event, [this](int index) { ClickEventQuizAnswer(index); }};
+    ResultReceiver result_{Panel_Result};
     UserSelectionReceiver userSelection_{Find("Panel_UserSelection")};
 };
 
