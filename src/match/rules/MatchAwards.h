@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/Candidate.h"
+
+// What a finished match earns besides tickets: badges, and progress in the current challenge.
+namespace tollivar {
+
+// At the count. Both are safe to repeat, as a count is when the game was closed during it.
+void AdvanceShareChallenge(float playersShare);
+void AwardCloseDefeatBadge(const Candidate& match);
+
+// At the booking.
+void AwardMatchBadges(const Candidate& match);
+void AdvanceMatchChallenge(const Candidate& match);
+
+}  // namespace tollivar
