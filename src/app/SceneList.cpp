@@ -8,6 +8,9 @@
 #include "hub/upgrade/UpgradeDetailManager.h"
 #include "hub/upgrade/UpgradeManager.h"
 #include "match/game/GamesManager.h"
+#include "match/results/ResultDetailManager.h"
+#include "match/results/ResultManager.h"
+#include "match/results/VotingDateManager.h"
 
 namespace tollivar {
 
@@ -25,6 +28,11 @@ std::vector<ListedScene> SceneList() {
         {{"Game", "match/game/Game", Make<GamesManager>()}, Needs::Candidate},
 
         // The results
+        {{"VotingDate", "match/results/VotingDate", Make<VotingDateManager>()}, Needs::Match},
+        {{"ResultDetail", "match/results/ResultDetail", Make<ResultDetailManager>()}, Needs::Match},
+        {{"ResultWin", "match/results/ResultWin", Make<ResultManager>("win")}, Needs::Match},
+        {{"ResultLose", "match/results/ResultLose", Make<ResultManager>("lose")}, Needs::Match},
+        {{"ResultOut", "match/results/ResultOut", Make<ResultManager>("out")}, Needs::Match},
 
         // The menu
         {{"Menu", "hub/menu/Menu", Make<MenuManager>()}, Needs::Candidate},

@@ -10,7 +10,9 @@ namespace {
 // The punch at the end does not hold up a sequence.
 Tween CountUp(const Text& label, double from, double to, float seconds, const QString& sign = {}) {
     constexpr float kPunch = 0.35f;
-    const auto write = [label, sign](double value) { label.SetText(sign + QString::number(static_cast<qint64>(value))); };
+    const auto write = [label, sign](double value) {
+        label.SetText(sign + QString::number(static_cast<qint64>(value)));
+    };
     label.SetNumber(static_cast<qint64>(from));
     return label.Count(from, to, seconds, write).Eased(Ease::OutExpo).Then([label] { label.PunchScale(kPunch); });
 }

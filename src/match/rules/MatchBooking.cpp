@@ -80,7 +80,8 @@ int TicketReward(const Candidate& match) {
     const float votes = match.voterateOnGame * static_cast<float>(backing);
     int tickets = Scaled(static_cast<int>(votes / kVotesPerTicket), kPaidShare);
     if (!match.IsInRace()) {
-        tickets = Scaled(tickets, CandidateManager::GetCandidateDefaultValue(match.id).UpgradeMoneyParameter_WhenFailed);
+        tickets =
+            Scaled(tickets, CandidateManager::GetCandidateDefaultValue(match.id).UpgradeMoneyParameter_WhenFailed);
     }
     return std::max(tickets, 0);
 }
