@@ -183,7 +183,7 @@ TEST_F(Results, TheWheelPaysWhatItsPointerShows) {
         Wait(0.5);
         const int prize = TextOf("Text_GotTicket").toInt();
         EXPECT_EQ(PrizeUnderPointer().toInt(), prize);
-        EXPECT_EQ(Take(Journal::Kind::Sound).count("Clip_Tic"), 11);
+        EXPECT_EQ(Take(Journal::Kind::Sound).count("Cheers_Tic"), 11);
         if (offer == 0) Picture("LuckyWheel-prize");
         Wait(1);
         if (offer == 0) Picture("LuckyWheel-pay-out");

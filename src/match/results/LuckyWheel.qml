@@ -5,8 +5,9 @@ import ui
 Scrim {
     objectName: "LuckyWheel"
     visible: false
-    dimness: 0.94
+    dimness: 0
 
+    Backdrop { color: Theme.night; accent: Theme.pale(color, 0.1); centre: 0.48 }
     Item {
         anchors.centerIn: parent
         width: 1440

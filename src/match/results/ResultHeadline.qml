@@ -14,7 +14,7 @@ Item {
     Banner {
         id: verdict
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        size: 150
+        size: 138
     }
     Tag { id: lead; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.large; color: Theme.paper }
 }

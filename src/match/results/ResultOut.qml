@@ -4,7 +4,7 @@ Scene {
     Backdrop { color: "#6B5A8E"; accent: Theme.pale(color, 0.12) }
     ResultStage {
         scenery: "Scenery/harbour"
-        floorColor: Theme.night
+        sceneryTint: "#BDAEDB"
         replayText: "東山再起"
 
         ResultHeadline {
@@ -12,7 +12,7 @@ Scene {
             lead: "選不下去了"
             textName: "Text_TitleComment_Big"
             text: "提早下班！"
-            color: Theme.ink
+            color: Theme.gold
         }
     }
 }

@@ -9,7 +9,7 @@ SafeFrame {
     default property alias headline: headline.data
     // What stands behind the candidate.
     property alias scenery: scenery.source
-    property alias floorColor: floor.color
+    property alias sceneryTint: scenery.color
     property alias replayText: replay.text
 
     Picture {
@@ -20,7 +20,7 @@ SafeFrame {
         id: candidate
         objectName: "Image_Candidate"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: floor.top }
-        width: Math.min(floor.y - 900, 1240)
+        width: Math.min(floor.y - 940, 1240)
         height: width
     }
     Rectangle {
@@ -28,6 +28,7 @@ SafeFrame {
         y: parent.height - 700
         width: parent.width
         height: 1000
+        color: Theme.night
 
         Rectangle { width: parent.width; height: Theme.line; color: Theme.ink }
     }
@@ -44,16 +45,16 @@ SafeFrame {
         id: headline
         y: (170 + bubble.y - height) / 2
         width: parent.width
-        height: 390
+        height: 366
     }
     SpeechBubble {
         id: bubble
         objectName: "Image_Comment"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: candidate.top; bottomMargin: 50 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: candidate.top; bottomMargin: 36 }
         width: 1260
-        height: 250
+        height: 230
 
-        Label { objectName: "Text_Comment"; anchors { fill: parent; leftMargin: 50; rightMargin: 50 } size: 62 }
+        Label { objectName: "Text_Comment"; anchors { fill: parent; leftMargin: 40; rightMargin: 40 } size: 60 }
     }
     Row {
         x: Theme.margin

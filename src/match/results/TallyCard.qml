@@ -15,6 +15,8 @@ Item {
     width: 1340
     height: 590
 
+    // Keeps the backdrop from showing through a dimmed card.
+    Plate { anchors.fill: parent; visible: plate.opacity < 1; color: Theme.mist }
     Plate {
         id: plate
         objectName: `Panel_${card.who}Main`
@@ -50,7 +52,7 @@ Item {
             objectName: `Text_${card.who}_Nickname`
             x: 356
             y: 26
-            width: 690
+            width: 670
             height: 116
             size: Theme.large
             horizontalAlignment: Text.AlignLeft

@@ -9,7 +9,7 @@ Scene {
 
         Item {
             id: street
-            y: (parent.height + 260) / 2
+            y: (parent.height + 200) / 2
             width: parent.width
 
             Picture { anchors.bottom: parent.top; source: "Scenery/mountains" }
@@ -22,7 +22,7 @@ Scene {
                 Picture { x: -width / 2; y: 40 - height; width: 1180; height: 998; source: "Voting/station" }
                 Banner {
                     x: -width / 2
-                    y: Math.min(-1240, -street.y * 0.78)
+                    y: Math.min(-1210, -street.y * 0.78)
                     text: "今天投票日！"
                     size: Theme.huge
                 }
@@ -46,7 +46,7 @@ Scene {
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: (street.y + 250 + done.y - height) / 2
+            y: (street.y + 230 + done.y - height) / 2
             spacing: 60
 
             Plate {
@@ -83,7 +83,7 @@ Scene {
         MainButton {
             id: done
             objectName: "Button_Done"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 70 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 }
             text: "開票囉！"
         }
     }

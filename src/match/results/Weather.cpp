@@ -13,7 +13,7 @@ void Begin(const Widget& sky, const Rain& rain) {
 }  // namespace
 
 void Joy(const Widget& sky) {
-    Begin(sky, Confetti());
+    Begin(sky, {.sprites = Confetti().sprites, .count = 40, .scale = 1.2f});
     StartRain(sky, {.sprites = {"Particle/sparkle"}, .count = 8, .secondsToFall = 7});
 }
 
