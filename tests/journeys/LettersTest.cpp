@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "journeys/Journey.h"
 #include "services/Links.h"
 
@@ -26,6 +28,10 @@ protected:
         Picture(letter + "-opening");
         Wait(1);
         Picture(letter + "-open");
+        const QRectF sheet = driver->See("scrollRect")->rect;
+        driver->Drag(sheet.center(), {sheet.center().x(), sheet.center().y() - 100});
+        EXPECT_GT(driver->See("scrollRect")->item->property("contentY").toDouble(), 0);
+        Wait(3);
         ScrollTo(0.5f);
         Picture(letter + "-middle");
         EXPECT_FALSE(IsShown("Btn_Read"));

@@ -44,8 +44,9 @@ protected:
 };
 
 TEST_F(UpgradeScreens, ALevelIsBoughtAndKept) {
+    CandidateManager::GameInit();
     Candidate before = Record();
-    before.isGameStart = true;
+    ASSERT_TRUE(before.isGameStart);
     before.win = 23;
     before.lose = 8;
     Prefs::SaveCandidate(1, before);
@@ -60,6 +61,7 @@ TEST_F(UpgradeScreens, ALevelIsBoughtAndKept) {
     WaitForScene("UpgradeDetail");
     Wait(1);
     Picture("UpgradeDetail");
+    EXPECT_TRUE(IsShown("Text_MatchWarning"));
     Take(Kind::Sound);
     Tap("Button_Upgrade");
     EXPECT_THAT(Take(Kind::Sound), ElementsAre("Clip_Upgrade"));

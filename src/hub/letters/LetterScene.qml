@@ -14,7 +14,7 @@ Scene {
     property alias closing: closing.text
     property alias postscript: postscript.text
 
-    Backdrop { id: backdrop; centre: 0.55; buntingY: 150 }
+    Backdrop { id: backdrop; centre: 0.55; buntingY: height / 2 - 1090 }
 
     Item {
         objectName: "Panel_Recipient"
@@ -37,7 +37,7 @@ Scene {
     SafeFrame {
         Column {
             objectName: "Text_Title"
-            anchors { centerIn: parent; verticalCenterOffset: -520 }
+            anchors { centerIn: parent; verticalCenterOffset: -560 }
             spacing: 56
 
             readonly property string text: title.text
@@ -47,7 +47,7 @@ Scene {
         }
         TapArea {
             objectName: "Envelope"
-            anchors { centerIn: parent; verticalCenterOffset: 200 }
+            anchors { centerIn: parent; verticalCenterOffset: 130 }
             width: 1100
             height: 700
 
@@ -89,7 +89,7 @@ Scene {
                         }
                         Paragraph { id: closing }
                         Paragraph { horizontalAlignment: Text.AlignRight; font.bold: true; text: "Tollivar 製作團隊　敬上" }
-                        Paragraph { id: postscript; size: 46; color: Theme.slate }
+                        Paragraph { id: postscript; size: 46 }
                     }
                 }
             }
@@ -106,7 +106,7 @@ Scene {
         IconButton { objectName: "Btn_Back"; x: Theme.margin; y: 40; icon: "back" }
         MainButton {
             objectName: "Btn_Read"
-            anchors { centerIn: parent; verticalCenterOffset: 1120 }
+            anchors { centerIn: parent; verticalCenterOffset: 1135 }
             visible: false
             text: "已讀，不回！"
         }

@@ -4,6 +4,7 @@ import ui
 Label {
     width: parent.width
     horizontalAlignment: Text.AlignLeft
+    fontSizeMode: Text.FixedSize
     font.bold: false
-    lineHeight: 1.1
+    lineHeight: 1.05
 }

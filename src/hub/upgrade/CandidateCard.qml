@@ -94,19 +94,37 @@ Plate {
                 source: "Value/supporter"
                 title: "支持者"
                 value: NumberPanel { objectName: "Panel_Supporter"; anchors.fill: parent }
-                gain: NumberPanel { objectName: "Panel_Supporter_NextUpgrade"; anchors.fill: parent; size: 48; color: Theme.deepRed }
+                gain: NumberPanel {
+                    objectName: "Panel_Supporter_NextUpgrade"
+                    anchors.fill: parent
+                    alignment: Qt.AlignLeft
+                    size: Theme.body
+                    color: Theme.deepRed
+                }
             }
             GrowthRow {
                 source: "Value/funds"
                 title: "資金"
                 value: NumberPanel { objectName: "Panel_Funds"; anchors.fill: parent }
-                gain: NumberPanel { objectName: "Panel_Funds_NextUpgrade"; anchors.fill: parent; size: 48; color: Theme.deepRed }
+                gain: NumberPanel {
+                    objectName: "Panel_Funds_NextUpgrade"
+                    anchors.fill: parent
+                    alignment: Qt.AlignLeft
+                    size: Theme.body
+                    color: Theme.deepRed
+                }
             }
             GrowthRow {
                 source: "Value/voterate"
                 title: "投票率"
                 value: PercentagePanel { objectName: "Panel_Voterate"; anchors.fill: parent }
-                gain: PercentagePanel { objectName: "Panel_Voterate_NextUpgrade"; anchors.fill: parent; size: 48; color: Theme.deepRed }
+                gain: PercentagePanel {
+                    objectName: "Panel_Voterate_NextUpgrade"
+                    anchors.fill: parent
+                    alignment: Qt.AlignLeft
+                    size: Theme.body
+                    color: Theme.deepRed
+                }
             }
         }
         Label {

@@ -22,12 +22,12 @@ Plate {
     Label { id: title; x: 134; anchors.verticalCenter: parent.verticalCenter; size: 48; color: Theme.slate }
     Item { x: 300; width: row.gain.visible ? 510 : 860; height: parent.height; children: [row.value] }
     Icon {
-        x: 826
+        x: 850
         anchors.verticalCenter: parent.verticalCenter
         visible: row.gain.visible
-        name: "up"
-        size: 52
+        name: "plus"
+        size: 42
         color: Theme.deepRed
     }
-    Item { x: 884; width: 290; height: parent.height; children: [row.gain] }
+    Item { x: 902; width: 276; height: parent.height; children: [row.gain] }
 }

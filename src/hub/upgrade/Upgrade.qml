@@ -3,7 +3,13 @@ import engine
 import ui
 
 Scene {
-    Backdrop { kind: Pattern.Stripes; color: Theme.blue; accent: Theme.pale(color, 0.1); scenery: "town" }
+    Backdrop {
+        kind: Pattern.Stripes
+        color: Theme.blue
+        accent: Theme.pale(color, 0.1)
+        // Only a tall screen has room for it below the tiles.
+        scenery: height > 3200 ? "town" : ""
+    }
 
     SafeFrame {
         Header { text: "候選人特訓"; backName: "Btn_Back" }
@@ -27,17 +33,22 @@ Scene {
                 columnSpacing: 24
                 rowSpacing: 38
 
-                Repeater {
-                    // Those who start locked come last.
-                    model: [0, 1, 2, 3, 4, 7, 12, 5, 6, 14, 8, 11, 13, 9, 10]
-
-                    UpgradeTile {
-                        required property int modelData
-
-                        candidate: modelData
-                        height: grid.tileHeight
-                    }
-                }
+                // Those who start locked come last.
+                UpgradeTile { candidate: 0; height: grid.tileHeight }
+                UpgradeTile { candidate: 1; height: grid.tileHeight }
+                UpgradeTile { candidate: 2; height: grid.tileHeight }
+                UpgradeTile { candidate: 3; height: grid.tileHeight }
+                UpgradeTile { candidate: 4; height: grid.tileHeight }
+                UpgradeTile { candidate: 7; height: grid.tileHeight }
+                UpgradeTile { candidate: 12; height: grid.tileHeight }
+                UpgradeTile { candidate: 5; height: grid.tileHeight }
+                UpgradeTile { candidate: 6; height: grid.tileHeight }
+                UpgradeTile { candidate: 14; height: grid.tileHeight }
+                UpgradeTile { candidate: 8; height: grid.tileHeight }
+                UpgradeTile { candidate: 11; height: grid.tileHeight }
+                UpgradeTile { candidate: 13; height: grid.tileHeight }
+                UpgradeTile { candidate: 9; height: grid.tileHeight }
+                UpgradeTile { candidate: 10; height: grid.tileHeight }
             }
         }
     }

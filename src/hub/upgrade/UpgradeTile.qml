@@ -31,7 +31,7 @@ Item {
                 height: parent.height - 136
                 radius: 40
                 drop: 0
-                color: tile.locked ? Qt.darker(tile.theme, 1.6) : Theme.pale(tile.theme, 0.45)
+                color: tile.locked ? Qt.darker(tile.theme, 1.25) : Theme.pale(tile.theme, 0.45)
 
                 Picture {
                     objectName: "BackgroundImage"
@@ -39,7 +39,7 @@ Item {
                     x: tile.locked ? (parent.width - width) / 2 : 150 - width / 2
                     width: Math.min(320, parent.height + 10)
                     height: width
-                    color: tile.locked ? "#8FA0AA" : Theme.white
+                    color: tile.locked ? Theme.mist : Theme.white
                 }
                 Column {
                     anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
