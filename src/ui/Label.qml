@@ -1,6 +1,7 @@
 import QtQuick
 
-// Text. Given a width it wraps; given a height too it shrinks to fit, never below Theme.small.
+// Text. It shrinks to fit, never below Theme.small: into its box when it has a width and a height, onto one line when
+// it has only a width. To wrap at full size and grow downwards, set fontSizeMode to Text.FixedSize.
 // A line is about 1.45 times its size high.
 Text {
     property int size: Theme.body

@@ -22,7 +22,7 @@ Item {
         x: parent.width
         y: parent.height / 2 - 800
         width: 1069
-        height: 1820
+        height: 1850
 
         Pressable {
             objectName: "Button_CompetitorMenu"
@@ -61,7 +61,7 @@ Item {
             text: drawer.isSimpleMode ? "看數字" : "看長條"
         }
         ContestantCard { y: 200; who: "Me"; color: "#FFEDB0" }
-        ContestantCard { id: first; y: 732; who: "0" }
-        ContestantCard { id: second; y: 1264; who: "1" }
+        ContestantCard { id: first; y: 744; who: "0" }
+        ContestantCard { id: second; y: 1288; who: "1" }
     }
 }

@@ -51,10 +51,10 @@ Plate {
         Label { objectName: "Text_" + card.name + "_Level"; x: 86; y: 1; width: 66; size: 46 }
     }
     Picture { objectName: "Image_" + card.name + "Status"; x: 40; y: 40; width: 210; height: 210 }
-    Tag { objectName: "Image_" + card.name + "_IsRootingFor"; x: 44; y: 320; text: "應援加持"; color: Theme.deepRed; drop: 0 }
+    Tag { objectName: "Image_" + card.name + "_IsRootingFor"; x: 44; y: 336; text: "應援加持"; color: Theme.deepRed; drop: 0 }
     Plate {
         objectName: "Image_" + card.name + "Tag"
-        x: 20; y: 400; width: 252; height: 70; radius: 35; drop: 0; line: 0
+        x: 28; y: 452; width: hashtag.width + 56; height: 72; radius: 36; drop: 0; line: 6
         visible: false
         color: Qt.colorEqual(Theme.textOn(hashtag.color), Theme.white) ? Theme.white : Theme.ink
 
@@ -62,7 +62,7 @@ Plate {
     }
     Label {
         objectName: "Text_" + card.name + "_Nickname"
-        x: 290; y: 18; width: 680; height: 126
+        x: 290; y: 22; width: 670; height: 122
         size: Theme.large
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight

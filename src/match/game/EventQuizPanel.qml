@@ -6,6 +6,7 @@ import ui
 Scrim {
     objectName: "Panel_Event"
     visible: false
+    dimness: 0.85
 
     Column {
         anchors { centerIn: parent; verticalCenterOffset: 40 }
@@ -17,18 +18,19 @@ Scrim {
             height: 360
 
             Pattern {
-                x: -40
-                y: 60
-                width: parent.width + 80
-                height: 280
-                rotation: -4
+                y: 70
+                width: parent.width
+                height: 240
                 kind: Pattern.Stripes
                 color: Theme.gold
                 accent: Theme.ink
+
+                Rectangle { anchors.bottom: parent.top; width: parent.width; height: 16; color: Theme.gold }
+                Rectangle { anchors.top: parent.bottom; width: parent.width; height: 16; color: Theme.gold }
             }
             Banner { anchors { centerIn: parent; verticalCenterOffset: 10 } rotation: -4; size: Theme.huge; text: "突發事件！" }
-            Emoji { x: 40; y: 110; size: 220; rotation: -14; symbol: "🚨" }
-            Emoji { x: parent.width - 260; y: 40; size: 220; rotation: 10; symbol: "🚨" }
+            Emoji { x: 40; y: 70; size: 220; rotation: -14; symbol: "🚨" }
+            Emoji { x: parent.width - 260; y: 70; size: 220; rotation: 10; symbol: "🚨" }
         }
         Plate {
             objectName: "Panel_Quiz"
@@ -37,7 +39,7 @@ Scrim {
             height: Math.max(360, question.height + 170)
             color: Theme.white
 
-            QuestionText { id: question; anchors.centerIn: parent; width: 1170; size: 68 }
+            TypedText { id: question; anchors.centerIn: parent; width: 1170; size: 68 }
             QuestionNumber {}
             LikeToggle { objectName: "Btn_EventLike"; x: parent.width - width - 44; y: -70 }
         }

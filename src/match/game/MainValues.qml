@@ -24,15 +24,15 @@ Item {
 
     Pill {
         x: 20; width: 480; value: "Supporter"; title: "支持者"
-        NumberPanel { objectName: "Panel_Supporter_Main"; x: 126; y: 54; width: 332; size: 58; alignment: Qt.AlignLeft }
+        NumberPanel { objectName: "Panel_Supporter_Main"; x: 126; y: 54; width: 326; size: 58; alignment: Qt.AlignLeft }
     }
     Pill {
         x: 514; width: 540; value: "Funds"; title: "資金"
-        NumberPanel { objectName: "Panel_Funds_Main"; x: 126; y: 54; width: 392; size: 58; alignment: Qt.AlignLeft }
+        NumberPanel { objectName: "Panel_Funds_Main"; x: 126; y: 54; width: 386; size: 58; alignment: Qt.AlignLeft }
     }
     Pill {
         x: 1068; width: 352; value: "Voterate"; title: "投票率"
-        PercentagePanel { objectName: "Panel_Voterate_Main"; x: 126; y: 54; width: 206; size: 58; alignment: Qt.AlignLeft }
+        PercentagePanel { objectName: "Panel_Voterate_Main"; x: 126; y: 54; width: 198; size: 58; alignment: Qt.AlignLeft }
     }
     Tag {
         objectName: "Image_Main_IsRootingFor"

@@ -30,7 +30,7 @@ SafeFrame {
         tailEdge: Qt.RightEdge
         tailAt: 1 - 150 / height
 
-        QuestionText { id: question; x: 48; y: (parent.height - height) / 2 + 16; width: parent.width - 90; size: 57 }
+        TypedText { id: question; x: 48; y: (parent.height - height) / 2 + 16; width: parent.width - 90; size: 57 }
         QuestionNumber {}
         LikeToggle { objectName: "Btn_QuizLike"; x: parent.width - width - 36; y: -84 }
     }

@@ -28,7 +28,7 @@ Item {
             width: parent.width
             color: "#1F5A73"
         }
-        Actor { id: backdrop; source: "Stage/backdrop"; worldY: 0.57 }
+        Actor { id: backdrop; source: "Stage/backdrop"; worldY: 0.39 }
         Actor {
             objectName: "Sprite_Candidate"
             width: 800
@@ -63,26 +63,24 @@ Item {
         visible: false
     }
     SpeechBubble {
-        id: speechBubble
         objectName: "Image_CandidateAnswer"
 
-        // The whole answer, which sizes the bubble before it is typed.
-        property alias speech: whole.text
+        property alias speech: words.wholeText
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 760 }
-        width: Math.max(520, whole.contentWidth + 140)
-        height: whole.height + 100
+        width: Math.max(760, words.textWidth + 140)
+        height: words.height + 116
         visible: false
         radius: 80
 
-        Label { id: whole; visible: false; width: 1120; size: 80 }
-        Label {
-            objectName: "Text_CandidateAnswer"
-            x: (speechBubble.width - whole.contentWidth) / 2
-            y: 46
-            width: whole.width
-            size: whole.size
-            horizontalAlignment: Text.AlignLeft
+        TypedText {
+            id: words
+            x: (parent.width - textWidth) / 2
+            y: 54
+            width: 1124
+            size: 80
+            wholeName: ""
+            typedName: "Text_CandidateAnswer"
         }
     }
 }

@@ -35,7 +35,7 @@ Scrim {
         objectName: "Panel_UserSelectionContent"
         anchors { centerIn: parent; verticalCenterOffset: -40 }
         width: 1320
-        height: sheet.height + 260
+        height: sheet.height + 230
         radius: 64
 
         Column {
@@ -45,7 +45,7 @@ Scrim {
             width: 1200
             spacing: 16
 
-            QuestionText { x: 20; width: 1160 }
+            TypedText { x: 20; width: 1160 }
             Item { width: 1; height: 14 }
             Choice { index: 0 }
             Choice { index: 1 }
