@@ -152,8 +152,13 @@ TEST_F(Results, OutAndBankruptHaveTheirOwnTitles) {
 
 TEST_F(Results, AMatchIsPaidOnceWhereverTheGameIsClosed) {
     Finish(0);
-    for (const char* scene : {"VotingDate", "ResultDetail", "ResultDetail"}) {
-        Open(scene);
+    for (const bool isCounted : {false, true, true}) {
+        Open("Game");
+        WaitForScene("VotingDate");
+        if (isCounted) {
+            Tap("Button_Done");
+            WaitForScene("ResultDetail");
+        }
         Restart();
         EXPECT_TRUE(CandidateManager::GetSelectedCandidate().isGameStart);
         EXPECT_EQ(Prefs::LoadTicket(), 1000);
@@ -168,6 +173,17 @@ TEST_F(Results, AMatchIsPaidOnceWhereverTheGameIsClosed) {
     Open("ResultWin");
     Wait(10);
     EXPECT_FALSE(IsShown("LuckyWheel"));
+}
+
+TEST_F(Results, TheEighthMatchLeadsToTheLetterUntilItIsRead) {
+    Prefs::SavePlayTimes(7);
+    for (const char* next : {"Letter", "Upgrade"}) {
+        OpenWheel();
+        DeclineWheel();
+        Tap("Bnt_Upgrade");
+        WaitForScene(next);
+        Prefs::SaveIsReadLetter(true);
+    }
 }
 
 TEST_F(Results, TheWheelPaysWhatItsPointerShows) {

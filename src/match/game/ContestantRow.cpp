@@ -32,6 +32,10 @@ bool HasCheerBonus(const Contestant& contestant) {
         [](ValueType marker) { return !BonusEnding(marker).isEmpty(); });
 }
 
+QString OnlineName(const QString& nickname) {
+    return nickname.trimmed().isEmpty() ? "還沒想好名字" : nickname;
+}
+
 ContestantRow::ContestantRow(const Widget& menu, const QString& who)
     : View(menu.Find("Row_" + who)), name_("Competitor" + who), iconName_(who == "Me" ? who : name_) {}
 

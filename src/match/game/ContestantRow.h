@@ -32,6 +32,8 @@ struct ValueIcons : PerValue<Image> {
 };
 
 bool HasCheerBonus(const Contestant& contestant);
+// The nickname as it stands, or a placeholder for a blank one.
+QString OnlineName(const QString& nickname);
 
 // One contestant in the rivals' menu. `who` is the part that sets its widgets' names apart: "Me", "0" or "1".
 class ContestantRow : public View {

@@ -13,10 +13,6 @@ constexpr float kCountSeconds = 0.5f;
 constexpr float kValuePunch = 0.35f;
 constexpr float kPunchSeconds = 0.5f;
 
-QString OnlineName(const QString& nickname) {
-    return nickname.trimmed().isEmpty() ? "還沒想好名字" : nickname;
-}
-
 QString DrawHashtag(int ageTag, int regionTag) {
     return "#" + (Random::Range(0, 2) == 1 ? CandidateManager::StrAgeArray[TagOrDefault(ageTag, kAgeTagCount)]
                                            : CandidateManager::StrAreaArray[TagOrDefault(regionTag, kRegionTagCount)]);

@@ -4,37 +4,19 @@
 #include "ui/TextProcessorHelper.h"
 
 namespace tollivar {
-namespace {
-
-QString BonusSuffix(ValueType bonus) {
-    return bonus == ValueType::AddLarge ? "_large" : bonus == ValueType::AddSmall ? "_small" : "";
-}
-
-}  // namespace
-
-TallyCard::TallyCard(const Widget& screen, const QString& who, QString iconsOf)
-    : View(screen.Find("Panel_" + who)), who_(who), iconsOf_(std::move(iconsOf)) {}
+TallyCard::TallyCard(const Widget& screen, const QString& who, const QString& iconsOf)
+    : View(screen.Find("Panel_" + who)), who_(who), icons_(Root(), "Image_" + iconsOf + "%1Icon") {}
 
 void TallyCard::ShowCheerBonus(const Contestant& contestant) const {
-    const std::pair<QString, ValueType> bonuses[] = {{"Supporter", contestant.supporterRootingFor},
-                                                     {"Voterate", contestant.voterateRootingFor},
-                                                     {"Funds", contestant.fundsRootingFor}};
-    bool isCheered = false;
-    for (const auto& [value, bonus] : bonuses) {
-        const Image icon = Find(QString("Image_%1%2Icon").arg(iconsOf_, value));
-        icon.SetSprite("Value/" + value.toLower() + BonusSuffix(bonus));
-        isCheered |= !BonusSuffix(bonus).isEmpty();
-    }
-    Own("Image_%1_IsRootingFor").SetShown(isCheered);
+    icons_.Show(contestant);
+    Own("Image_%1_IsRootingFor").SetShown(HasCheerBonus(contestant));
 }
 
 void TallyCard::Fill(const Contestant& contestant, const QString& name, bool isWinner) const {
     Image(Own("Image_%1")).SetSprite(CandidateSprite("rect", contestant.id));
     Text(Own("Text_%1_Level")).SetNumber(contestant.level);
     Text(Own("Text_%1_Nickname")).SetText(name);
-    TextProcessorHelper::NumberProcessor(contestant.supporterOnGame, Own("Panel_%1_Supporter"));
-    TextProcessorHelper::NumberProcessor(contestant.fundsOnGame, Own("Panel_%1_Funds"));
-    TextProcessorHelper::PercentageProcessor(contestant.voterateOnGame, Own("Panel_%1_Voterate"));
+    values_.Show(contestant);
     mark_.SetSprite(isWinner ? "Stamp/win" : "Stamp/lose");
 }
 

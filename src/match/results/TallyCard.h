@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/View.h"
-#include "state/Candidate.h"
+#include "match/game/ContestantRow.h"
 
 namespace tollivar {
 
@@ -9,7 +8,7 @@ namespace tollivar {
 class TallyCard : public View {
 public:
     // `who` and `iconsOf` are what the card's widgets have in their names.
-    TallyCard(const Widget& screen, const QString& who, QString iconsOf);
+    TallyCard(const Widget& screen, const QString& who, const QString& iconsOf);
 
     void ShowCheerBonus(const Contestant& contestant) const;
     void Fill(const Contestant& contestant, const QString& name, bool isWinner) const;
@@ -24,7 +23,8 @@ private:
     Widget Own(const char* pattern) const { return Find(QString(pattern).arg(who_)); }
 
     QString who_;
-    QString iconsOf_;
+    ValueIcons icons_;
+    ValueDisplay values_{Root(), "Panel_" + who_ + "_%1"};
     Slider bar_ = Own("Slider_%1");
     Image mark_ = Own("Image_%1WinOrLoseIcon");
     Widget votes_ = Own("Panel_%1_TotalVote");
