@@ -1,6 +1,6 @@
 #include <QQuickItem>
 
-#include "journeys/Journey.h"
+#include "journeys/Campaign.h"
 #include "services/ApplovinInit.h"
 #include "support/FinishedMatch.h"
 
@@ -11,13 +11,13 @@ using Prefs = PlayerPrefsHelper;
 using testing::Contains;
 using testing::ElementsAre;
 
-class Results : public Journey {
+class Results : public Campaign {
 protected:
     static void Finish(int candidate, const std::function<void(Candidate&)>& change = {}) {
         BePlaying(candidate, 12);
         Prefs::SaveTicket(1000);
         CandidateManager::GameInit();
-        Candidate match = FinishedMatch(CandidateManager::GetSelectedCandidate());
+        Candidate match = FinishedMatch(Record());
         if (change) change(match);
         Prefs::SaveCandidate(candidate, match);
     }
@@ -51,6 +51,24 @@ protected:
         return byHeight.begin()->second;
     }
 };
+
+TEST_F(Results, ANewPlayersFirstMatchEndsInTheSecondBriefing) {
+    Open("Disclaimer");
+    Tap("Tile_1/Panel_Anim/Candidate");
+    Tap("Btn_Done");
+    Tap("Button_Done");
+    WaitForScene("Game");
+    const int tickets = Prefs::LoadTicket();
+    PlayMatch();
+    Tap("Button_Done");
+    Tap("Btn_ResultDone");
+    DeclineWheel();
+    EXPECT_GT(Prefs::LoadTicket(), tickets);
+    EXPECT_EQ(Record().win + Record().lose, 1);
+    EXPECT_GE(Prefs::LoadNewAmazingCardCount(), 1);
+    Tap("Bnt_Replay");
+    WaitForScene("TutorialAfterGame");
+}
 
 TEST_F(Results, AWinFromVotingDayToTheMenu) {
     Finish(0);
@@ -142,7 +160,7 @@ TEST_F(Results, OutAndBankruptHaveTheirOwnTitles) {
         EXPECT_EQ(TextOf("Text_TitleComment_Small") + TextOf("Text_TitleComment_Big"),
                   isOut ? "人跑光了你出局了!" : "錢用完了你破產了!");
         EXPECT_THAT(Take(Journal::Kind::Sound), Contains("Clip_Wind"));
-        EXPECT_FALSE(CandidateManager::GetSelectedCandidate().isGameStart);
+        EXPECT_FALSE(Record().isGameStart);
         Wait(3);
         Picture(isOut ? "ResultOut" : "ResultOut-bankrupt");
         Tap("Bnt_Upgrade");
@@ -160,7 +178,7 @@ TEST_F(Results, AMatchIsPaidOnceWhereverTheGameIsClosed) {
             WaitForScene("ResultDetail");
         }
         Restart();
-        EXPECT_TRUE(CandidateManager::GetSelectedCandidate().isGameStart);
+        EXPECT_TRUE(Record().isGameStart);
         EXPECT_EQ(Prefs::LoadTicket(), 1000);
     }
     for (const char* scene : {"ResultWin", "ResultWin", "ResultLose", "ResultOut"}) {
@@ -168,7 +186,7 @@ TEST_F(Results, AMatchIsPaidOnceWhereverTheGameIsClosed) {
         Restart();
         EXPECT_EQ(Prefs::LoadTicket(), 1350);
         EXPECT_EQ(Prefs::LoadPlayTimes(), 1);
-        EXPECT_EQ(CandidateManager::GetSelectedCandidate().win, 1);
+        EXPECT_EQ(Record().win, 1);
     }
     Open("ResultWin");
     Wait(10);

@@ -41,7 +41,8 @@ void ResultDetailReceiver::AnimInit() const {
 QString ResultDetailReceiver::NameAt(int seat) const {
     const bool isPlayer = seat == VoteCount::kPlayer;
     if (!Candidate.isOnline) return isPlayer ? "自己" : QString("AI電腦%1號").arg(seat);
-    return OnlineName(isPlayer ? PlayerPrefsHelper::LoadNickname().trimmed() : Candidate.CompetitorArray.at(seat - 1).nickname);
+    return OnlineName(isPlayer ? PlayerPrefsHelper::LoadNickname().trimmed()
+                               : Candidate.CompetitorArray.at(seat - 1).nickname);
 }
 
 }  // namespace tollivar

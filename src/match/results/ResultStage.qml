@@ -10,6 +10,7 @@ SafeFrame {
     // What stands behind the candidate.
     property alias scenery: scenery.source
     property alias sceneryTint: scenery.color
+    property alias sceneryOpacity: scenery.opacity
     property alias replayText: replay.text
 
     Picture {
@@ -54,7 +55,7 @@ SafeFrame {
         width: 1260
         height: 230
 
-        Label { objectName: "Text_Comment"; anchors { fill: parent; leftMargin: 40; rightMargin: 40 } size: 60 }
+        Label { objectName: "Text_Comment"; anchors { fill: parent; leftMargin: 34; rightMargin: 34 } size: 56 }
     }
     Row {
         x: Theme.margin

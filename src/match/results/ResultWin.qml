@@ -5,7 +5,7 @@ Scene {
     ResultStage {
         id: stage
         scenery: "Stage/crowd_0"
-        sceneryTint: "#E8965A"
+        sceneryOpacity: 0.55
         replayText: "拚連任"
 
         ResultHeadline { lead: "銘謝賜票，鞭炮放起來"; text: "凍蒜！當選啦！" }
