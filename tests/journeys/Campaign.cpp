@@ -6,7 +6,8 @@ namespace {
 const QStringList kBubbles{"Sprite_QuizIcon0", "Sprite_QuizIcon1", "Sprite_QuizIcon2"};
 const QStringList kDoneButtons{"Btn_ResultDone", "Btn_ResultDone_Votingdate"};
 // What closes or accepts the card panels that come unasked.
-const QStringList kCardButtons{};
+const QStringList kCardButtons{"Button_AmazingCardIntoClose", "Button_CompetitorUsedClose", "Button_GetGift",
+                               "Panel_AmazingCardResult/Btn_ResultDone"};
 
 }  // namespace
 
@@ -65,6 +66,15 @@ void Campaign::PlayDay(int answer) {
 
 void Campaign::PlayMatch(int answer) {
     while (SceneName() == "Game") PlayDay(answer);
+}
+
+void Campaign::SeeTheResult() {
+    if (SceneName() == "VotingDate") {
+        Tap("Button_Done");
+        WaitForScene("ResultDetail");
+        Tap("Btn_ResultDone");
+    }
+    Tap("LuckyWheel/Button_Back");
 }
 
 }  // namespace tollivar

@@ -23,6 +23,8 @@ protected:
     void PlayDay(int answer = 0);
     // Until the match screen is left, for "VotingDate" or "ResultOut".
     void PlayMatch(int answer = 0);
+    // From there to the result scene, with its lucky wheel declined.
+    void SeeTheResult();
 
 private:
     // Waits for the first of the items that takes a tap, and names it; nothing when the match screen is left.

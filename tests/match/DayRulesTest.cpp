@@ -45,10 +45,10 @@ TEST_F(DayRules, NineInTenRollsBringAnEventAfterTwoOrThreeDays) {
 }
 
 TEST_F(DayRules, ItSnowsFromChristmasEveToTheFifthOfJanuary) {
-    EXPECT_FALSE(IsSnowSeason({2026, 12, 23}));
-    EXPECT_TRUE(IsSnowSeason({2026, 12, 24}));
-    EXPECT_TRUE(IsSnowSeason({2027, 1, 5}));
-    EXPECT_FALSE(IsSnowSeason({2027, 1, 6}));
+    EXPECT_FALSE(IsSnowingOnStage({2026, 12, 23}));
+    EXPECT_TRUE(IsSnowingOnStage({2026, 12, 24}));
+    EXPECT_TRUE(IsSnowingOnStage({2027, 1, 5}));
+    EXPECT_FALSE(IsSnowingOnStage({2027, 1, 6}));
 }
 
 TEST_F(DayRules, TheCrowdReactsToEachEffectByItsSize) {

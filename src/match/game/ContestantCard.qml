@@ -54,7 +54,7 @@ Plate {
     Tag { objectName: "Image_" + card.name + "_IsRootingFor"; x: 44; y: 336; text: "應援加持"; color: Theme.deepRed; drop: 0 }
     Plate {
         objectName: "Image_" + card.name + "Tag"
-        x: 28; y: 452; width: hashtag.width + 56; height: 72; radius: 36; drop: 0; line: 6
+        x: 28; y: 462; width: hashtag.width + 56; height: 72; radius: 36; drop: 0; line: 6
         visible: false
         color: Qt.colorEqual(Theme.textOn(hashtag.color), Theme.white) ? Theme.white : Theme.ink
 

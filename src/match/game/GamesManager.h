@@ -9,6 +9,7 @@
 #include "match/game/QuizReceiver.h"
 #include "match/game/UserSelectionReceiver.h"
 #include "match/outcome/ResultReceiver.h"
+#include "state/QuizLibrary.h"
 
 namespace tollivar {
 
@@ -17,6 +18,9 @@ class GamesManager : public Controller {
 public:
     // Set by the menu when the player chose to go on with a saved match. The screen's set-up takes it.
     static inline bool IsContinue = false;
+
+    static std::optional<NormalQuiz> LoadNormalQuiz(int id) { return QuizLibrary::Load(QuizKind::Normal, id); }
+    static std::optional<EventQuiz> LoadEventQuiz(int id) { return QuizLibrary::Load(QuizKind::Event, id); }
 
     explicit GamesManager(const Widget& root);
 

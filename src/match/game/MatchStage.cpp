@@ -62,7 +62,7 @@ void MatchStage::SetCrowdSprite() const {
 void MatchStage::SetSnowEffect() const {
     const QDate today = Clock::Now().date();
     Log(QString::number(today.month()));
-    if (!IsSnowSeason(today)) return;
+    if (!IsSnowingOnStage(today)) return;
     SnowHard.Show();
     StartRain(SnowHard, {.sprites = {"Particle/snow"}, .secondsToFall = 9, .scale = 0.6f});
 }

@@ -26,9 +26,9 @@ SafeFrame {
         x: 30
         anchors { bottom: tray.top; bottomMargin: 56 }
         width: 960
-        height: Math.max(300, question.height + 120)
+        height: Math.max(400, question.height + 120)
         tailEdge: Qt.RightEdge
-        tailAt: 1 - 150 / height
+        tailAt: 1 - 170 / height
 
         TypedText { id: question; x: 48; y: (parent.height - height) / 2 + 16; width: parent.width - 90; size: 57 }
         QuestionNumber {}

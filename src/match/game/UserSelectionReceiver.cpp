@@ -16,9 +16,7 @@ void UserSelectionReceiver::InitSelected(const scoring::Round& round) const {
 }
 
 void UserSelectionReceiver::AnimInit() const {
-    Panel_UserSelectionContent.KillTweens();
-    Panel_UserSelectionContent.Move({}, kQuickSeconds).From({-2045, -1650}).Eased(Ease::OutExpo);
-    Panel_UserSelectionContent.Rotate(0, 0.75f).From(165).Eased(Ease::OutExpo);
+    TumbleIn(Panel_UserSelectionContent);
 }
 
 void UserSelectionReceiver::InitSelectedAnim() const {

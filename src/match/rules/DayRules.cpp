@@ -90,7 +90,7 @@ std::optional<int> AskingPeopleBadge(int set, int picture) {
     return std::nullopt;
 }
 
-bool IsSnowSeason(QDate day) {
+bool IsSnowingOnStage(QDate day) {
     return day >= QDate(day.year(), 12, 24) || day <= QDate(day.year(), 1, 5);
 }
 

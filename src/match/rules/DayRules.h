@@ -40,7 +40,7 @@ private:
 // The badge for meeting this member of the public.
 std::optional<int> AskingPeopleBadge(int set, int picture);
 
-bool IsSnowSeason(QDate day);
+bool IsSnowingOnStage(QDate day);
 
 enum class FeedbackEmojiType {
     None,

@@ -1,0 +1,91 @@
+#include "journeys/Campaign.h"
+#include "state/QuizLibrary.h"
+
+namespace tollivar {
+namespace {
+
+using WholeMatch = Campaign;
+
+TEST_F(WholeMatch, ANewPlayerGoesFromTheDisclaimerToTheMenu) {
+    Open("Disclaimer");
+    Tap("Tile_1/Panel_Anim/Candidate");
+    Tap("Btn_Done");
+    Tap("Button_Done");
+    WaitForScene("Game");
+    PlayMatch();
+    SeeTheResult();
+    EXPECT_FALSE(Record().isGameStart);
+    EXPECT_EQ(Record().win + Record().lose, 1);
+
+    Tap("Bnt_Replay");
+    WaitForScene("TutorialAfterGame");
+    Tap("Button_Done");
+    WaitForScene("Menu");
+    EXPECT_TRUE(PlayerPrefsHelper::LoadFinishTutorial());
+}
+
+TEST_F(WholeMatch, TheAnswersDecideHowItEnds) {
+    using enum ValueType;
+    struct Case {
+        Answer given;
+        std::function<void(Candidate&)> setUp;
+        const char* scene;
+        int daysLeft;
+    };
+    const auto weakenRivals = [](Candidate& player) {
+        for (Competitor& rival : player.CompetitorArray) rival.supporterOnGame /= 10;
+    };
+    const std::vector<Case> cases{
+        {{.supporter = AddSmall}, weakenRivals, "ResultWin", 0},
+        {{.voterate = LessSmall}, [](Candidate& player) { player.supporterOnGame = 1000; }, "ResultLose", 0},
+        {{.supporter = LessSmall}, [](Candidate& player) { player.supporterOnGame = 1000; }, "ResultOut", 2},
+        {{.funds = LessSmall}, [](Candidate& player) { player.fundsOnGame = 1000; }, "ResultOut", 2},
+    };
+    BePlaying();
+    for (auto [given, setUp, scene, daysLeft] : cases) {
+        given.answer = "就這麼辦";
+        const Quiz quiz{.question = "怎麼辦？", .answers = {given, given}};
+        for (const QuizKind kind : kQuizKinds) QuizLibrary::Publish(kind, QuizLibrary::List{quiz});
+        SetUpMatch(MakeSturdy);
+        Candidate player = Record();
+        setUp(player);
+        PlayerPrefsHelper::SaveCandidate(player.id, player);
+
+        Open("Game");
+        PlayMatch();
+        EXPECT_EQ(Record().remainingNumberofDays, daysLeft);
+        SeeTheResult();
+        EXPECT_EQ(SceneName(), scene);
+    }
+}
+
+TEST_F(WholeMatch, ClosingTheGameAfterTheLastAnswerLosesNothing) {
+    BePlaying();
+    SetUpMatch([](Candidate& player) {
+        MakeSturdy(player);
+        player.remainingNumberofDays = 1;
+    });
+    Open("Game");
+    OpenQuestion();
+    Tap("Panel_Ans_0");
+    Restart();
+    Open("Game");
+    EXPECT_EQ(SceneName(), "VotingDate");
+}
+
+TEST_F(WholeMatch, LeavingAnOnlineMatchLosesIt) {
+    BePlaying();
+    SetUpMatch([](Candidate& player) { player.isOnline = true; });
+    Open("Game");
+    Back();
+    EXPECT_EQ(TextOf("Text_Exit"), "線上對戰時離開，會立刻增加敗場，確定嗎?");
+    Wait(1);
+    Picture("Game-exit-online");
+    Tap("Button_ExitGame");
+    WaitForScene("Menu");
+    EXPECT_FALSE(Record().isGameStart);
+    EXPECT_EQ(Record().onlinelose, 1);
+}
+
+}  // namespace
+}  // namespace tollivar
