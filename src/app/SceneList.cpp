@@ -11,6 +11,14 @@
 #include "match/results/ResultDetailManager.h"
 #include "match/results/ResultManager.h"
 #include "match/results/VotingDateManager.h"
+#include "hub/cloudsave/CloudDataManager.h"
+#include "hub/profile/ProfileEditManager.h"
+#include "hub/profile/ProfileManager.h"
+#include "hub/start/DisclaimerManager.h"
+#include "hub/start/FirstChoiceManager.h"
+#include "hub/start/TutorialManager.h"
+#include "match/matching/MatchingManager.h"
+#include "match/matching/MatchingWithFriendManager.h"
 
 namespace tollivar {
 
@@ -44,6 +52,12 @@ std::vector<ListedScene> SceneList() {
         {{"Letter2024", "hub/letters/Letter2024", Make<Letter2024Manager>()}, Needs::Candidate},
 
         // Online
+        {{"Matching", "match/matching/Matching", Make<MatchingManager>()}, Needs::Candidate},
+        {{"MatchingWithFriend", "match/matching/MatchingWithFriend", Make<MatchingWithFriendManager>()},
+         Needs::Candidate},
+        {{"Profile", "hub/profile/Profile", Make<ProfileManager>()}, Needs::Candidate},
+        {{"ProfileEdit", "hub/profile/ProfileEdit", Make<ProfileEditManager>()}, Needs::Candidate},
+        {{"CloudData", "hub/cloudsave/CloudData", Make<CloudDataManager>()}},  // no screen leads here
 
         // Cheering and the profile
 

@@ -38,6 +38,7 @@ Services::Services(const Settings& settings, const Options& options, Overlays& o
       leaderboards_(localStore_, overlays),
       shareSheet_(overlays),
       links_(settings),
+      nicknameCodes_(settings),
       cheer_(OrLocal(settings.mCheerPointsENDPOINT, LocalHosts::kCheerPoints),
              OrLocal(settings.mCheerRankingsENDPOINT, LocalHosts::kCheerRankings)),
       tableClient_(*table_),

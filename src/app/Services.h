@@ -51,6 +51,7 @@ private:
     JournalPush push_;
 
     Links links_;
+    NicknameCodes nicknameCodes_;
     CheerAPI cheer_;
     PendingCheer pendingCheer_;
     AzureCosmosDBClient tableClient_;

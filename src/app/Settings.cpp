@@ -53,6 +53,12 @@ const std::map<QString, TextField> kTexts{
     {"FundraisingURL", {&Settings::FundraisingURL, kLink}},
     {"VideoPlaylistURL", {&Settings::VideoPlaylistURL, kLink}},
     {"PhotoProfileURL", {&Settings::PhotoProfileURL, kLink}},
+    {"ChallengeCode", {&Settings::ChallengeCode, kAnyText}},
+    {"PlayForLoveCode", {&Settings::PlayForLoveCode, kAnyText}},
+    {"ApexModeCode", {&Settings::ApexModeCode, kAnyText}},
+    {"Badge68Code", {&Settings::Badge68Code, kAnyText}},
+    {"Badge70Code", {&Settings::Badge70Code, kAnyText}},
+    {"Badge71Code", {&Settings::Badge71Code, kAnyText}},
 };
 
 const std::map<QString, bool Settings::*> kSwitches{

@@ -3,6 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
+#include "hub/profile/NicknameCodes.h"
 #include "services/ApplovinInit.h"
 #include "services/AssetBundleLoader.h"
 #include "services/Links.h"
@@ -15,7 +16,7 @@ struct SettingsError : std::runtime_error {
 };
 
 // The settings of a deployment; docs/settings.md describes them. A service whose setting is empty is served locally.
-struct Settings : AdSettings, BundleSettings, LinkSettings {
+struct Settings : AdSettings, BundleSettings, LinkSettings, NicknameCodeSettings {
     // Both throw SettingsError. No path gives the defaults.
     static Settings Load(const QString& path);
     static Settings FromJson(const QByteArray& json);

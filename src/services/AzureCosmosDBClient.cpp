@@ -135,8 +135,13 @@ void AzureCosmosDBClient::UpdateCloudDataEntity(PartitionKeyMinorType mType, con
 
 void AzureCosmosDBClient::GetCloudDataEntity(PartitionKeyMinorType mType, const QString& mRowKey,
                                              Read<CloudDataEntity> done) {
+    FindCloudDataEntity(mType, mRowKey, [done](const std::optional<CloudDataEntity>& row, bool) { done(row); });
+}
+
+void AzureCosmosDBClient::FindCloudDataEntity(PartitionKeyMinorType mType, const QString& mRowKey,
+                                              std::function<void(const std::optional<CloudDataEntity>&, bool)> done) {
     table_.Query(PointQuery({GetPartitionKey(CloudData_TW, mType), mRowKey}),
-                 [done](const Table::Rows& rows) { done(FirstOf<CloudDataEntity>(rows)); });
+                 [done](const Table::Rows& rows) { done(FirstOf<CloudDataEntity>(rows), rows.has_value()); });
 }
 
 }  // namespace tollivar

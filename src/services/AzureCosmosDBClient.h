@@ -43,6 +43,9 @@ public:
     void UpdateCloudDataEntity(PartitionKeyMinorType mType, const QString& mRowKey, const QString& mEmail,
                                const QString& mName, const QString& mCloudData, Written done);
     void GetCloudDataEntity(PartitionKeyMinorType mType, const QString& mRowKey, Read<CloudDataEntity> done);
+    // The same, telling a user with no row from a read that failed.
+    void FindCloudDataEntity(PartitionKeyMinorType mType, const QString& mRowKey,
+                             std::function<void(const std::optional<CloudDataEntity>&, bool isRead)> done);
 
 private:
     struct Counting {

@@ -14,7 +14,7 @@ public:
     // The address of the network's public graph host, where profile pictures are.
     explicit FBsInit(QString graphAddress = {}) : graphAddress_(std::move(graphAddress)) {}
 
-    bool IsLogin() const { return false; }
+    bool IsLogin() const { return !UserId.isEmpty(); }
     void CallFBLogin() {}
     void CallFBLogout();
     void OnLoginFinished() const { LoginFinished.Raise(); }

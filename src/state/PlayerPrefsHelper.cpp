@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "platform/Analytics.h"
 #include "state/CandidateJson.h"
+#include "state/PublicProfile.h"
 
 namespace tollivar {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::array kCollectTypeNames{"None", "Quiz", "Event"};
 }  // namespace
 
 QString PlayerPrefsHelper::LoadNickname() {
-    if (keys::Nickname.Load().isEmpty()) SaveNickname("還沒想好名字");
+    if (keys::Nickname.Load().isEmpty()) SaveNickname(kNoNickname);
     return keys::Nickname.Load();
 }
 

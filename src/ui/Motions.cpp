@@ -68,6 +68,13 @@ Tween TossIn(const Widget& widget, float seconds) {
     return widget.Sequence().Join(widget.Move({0, 0}, seconds).From(kFrom)).Join(widget.Rotate(0, seconds).From(-180));
 }
 
+void SetBusy(const Widget& button, bool isBusy, float dimmedAlpha) {
+    button.KillTweens();
+    button.SetScale(1);
+    button.SetAlpha(isBusy ? dimmedAlpha : 1);
+    Button(button).SetInteractable(!isBusy);
+}
+
 Tween RefusalShake(const Widget& control, float reach) {
     constexpr float kStepSeconds = 0.05f;
     const TweenSequence shake = control.Sequence();

@@ -31,6 +31,9 @@ Tween TumbleIn(const Widget& sheet);
 // Throws the widget to its place from below the left corner, with half a turn.
 Tween TossIn(const Widget& widget, float seconds);
 
+// Dims a button and makes it take no tap, or gives it back. Either ends its entrance.
+void SetBusy(const Widget& button, bool isBusy, float dimmedAlpha);
+
 // Says no.
 Tween RefusalShake(const Widget& control, float reach = 50);
 

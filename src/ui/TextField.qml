@@ -19,6 +19,7 @@ Plate {
 
     Label {
         id: hint
+        objectName: "Placeholder"
         anchors.fill: input
         visible: input.text === "" && !input.activeFocus
         color: Theme.slate

@@ -1,0 +1,137 @@
+#include <set>
+
+#include "journeys/OnlineJourney.h"
+#include "match/matching/OpponentSearch.h"
+#include "services/AzureCosmosDBClient.h"
+
+namespace tollivar {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Prefs = PlayerPrefsHelper;
+
+class Matching : public OnlineJourney {
+protected:
+    Matching() { BePlaying(1, 12); }
+
+    static QByteArray Pool(const QByteArray& rows) { return LoopbackServer::Reply(200, R"({"value":[)" + rows + "]}"); }
+
+    // True when rivals were found.
+    bool Search() {
+        Open("Matching");
+        WaitForReply([&] { return !IsShown("Image_Matching"); });
+        Wait(1.5);
+        EXPECT_NE(CanTap("Button_StartGame"), CanTap("Button_Back"));
+        return IsShown("Panel_Info");
+    }
+    QStringList OfRivals(const QString& part) {
+        return {TextOf("Text_Competitor0" + part), TextOf("Text_Competitor1" + part)};
+    }
+};
+
+TEST_F(Matching, FindsPracticeRivalsAndSavesTheMatchItShows) {
+    ASSERT_TRUE(Search());
+    Picture("Matching-found");
+    EXPECT_THAT(Take(Journal::Kind::Event), ElementsAre("Matching:Open", "Matching:Search:Success"));
+    const Candidate player = CandidateManager::GetSelectedCandidate();
+    ASSERT_TRUE(player.isOnline && player.isGameStart);
+    for (int k = 0; const Competitor& rival : player.CompetitorArray) {
+        EXPECT_TRUE(rival.nickname.startsWith("陪練"));
+        EXPECT_EQ(OfRivals("_Nickname")[k], rival.nickname);
+        EXPECT_EQ(OfRivals("_Level")[k].toInt(), rival.level);
+        EXPECT_EQ(SpriteOf(QString("Image_Competitor%1").arg(k++)), QString("Candidate/portrait_%1").arg(rival.id));
+    }
+}
+
+TEST_F(Matching, RivalsLevelsLieAroundThePlayers) {
+    for (const auto& [level, lowest, highest] : {std::tuple{1, 1, 20}, {50, 30, 69}, {99, 79, 98}}) {
+        BePlaying(1, level);
+        std::set<int> seen;
+        for (int draw = 0; draw < 400; ++draw) seen.insert(OpponentSearch::CreateCompetitor(0, {}).Level);
+        EXPECT_EQ(std::pair(*seen.begin(), *seen.rbegin()), std::pair(lowest, highest));
+    }
+}
+
+TEST_F(Matching, OtherPeoplesProfilesAreTamedAndCachedForFourHours) {
+    LoopbackServer server(LoopbackServer::Always(Pool(R"({"RowKey":"0000","UDID":"me","Name":"我"},
+                {"RowKey":"0001","UDID":"a","Name":"<b>大\n聲</b>公公公公公🐻公公","AgeTag":5,"RegionTag":-1},
+                {"RowKey":"0002","UDID":"b","Name":" ","AgeTag":-9,"RegionTag":22})")));
+    Prefs::SaveUDID("me");
+    Prefs::SaveNickname("一二三四五六七八九十甲乙丙丁戊己");
+    Prefs::SaveRegionTag(3);
+    UseTableAt(server);
+    ASSERT_TRUE(Search());
+    EXPECT_THAT(OfRivals("_Nickname"), UnorderedElementsAre("<b>大 聲</b>公公公公公", "還沒想好名字"));
+    EXPECT_THAT(OfRivals("_AreaTag"), testing::Each("#臨時偏安首都"));
+    EXPECT_THAT(OfRivals("_AgeTag"), testing::Each("#你不要旋轉我"));
+    Picture("Matching-long-names");
+
+    server.handler = LoopbackServer::Always(Pool(R"({"RowKey":"0000","UDID":"me"},{"RowKey":"0001","UDID":"a"})"));
+    Restart("2026-06-01T15:55:00");
+    EXPECT_TRUE(Search());
+    Restart("2026-06-01T16:10:00");
+    EXPECT_FALSE(Search()) << "one opponent is not enough";
+    EXPECT_EQ(server.requests.size(), 2);
+}
+
+TEST_F(Matching, OfflineItFailsAndSetsNothingUp) {
+    GoOffline();
+    EXPECT_FALSE(Search());
+    Picture("Matching-failed");
+    EXPECT_THAT(Take(Journal::Kind::Event), ElementsAre("Matching:Open", "Matching:Search:Failure"));
+    EXPECT_FALSE(CandidateManager::GetSelectedCandidate().isGameStart);
+}
+
+TEST_F(Matching, AReplyAfterTheScreenHasGoneIsOnlyCached) {
+    LoopbackServer server(LoopbackServer::Always(Pool(R"({"RowKey":"0","UDID":"a"},{"RowKey":"1","UDID":"b"})")));
+    UseTableAt(server);
+    Open("Matching");
+    Open("Profile");
+    WaitForReply([] { return Prefs::LoadOnlineOpponentInfoData().has_value(); });
+    EXPECT_FALSE(CandidateManager::GetSelectedCandidate().isGameStart);
+}
+
+TEST_F(Matching, ASilentServerEndsOnTheFailureView) {
+    LoopbackServer server(LoopbackServer::Always(std::nullopt));
+    UseTableAt(server);
+    Open("Matching");
+    Wait(1.2);
+    Picture("Matching-searching");
+    WaitForReply([&] { return CanTap("Button_Back"); });
+    EXPECT_TRUE(IsShown("Image_MatchingFailure"));
+}
+
+TEST_F(Matching, WithFriendsChecksTheIdsAndThenOnlyWaits) {
+    Open("MatchingWithFriend");
+    Wait(1);
+    Picture("MatchingWithFriend");
+    driver->Type("InputField_Competitor0", "小明1");
+    EXPECT_EQ(TextOf("InputField_Competitor0"), "");
+    Tap("Button_Search");
+    EXPECT_EQ(TextOf("InputField_Competitor0/Placeholder"), "輸入英文和數字");
+
+    driver->Type("InputField_Competitor0", " Ab1 ");
+    driver->Type("InputField_Competitor1", "aB1");
+    EXPECT_EQ(TextOf("InputField_Competitor0"), " ab1 ");
+    Wait(1);
+    Tap("Button_Search");
+    Wait(1);
+    EXPECT_TRUE(CanTap("Button_Search") && CanTap("Button_Back"));
+
+    Tap("Button_Share");
+    Wait(0.2);
+    const QImage invitation(Device::TemporaryCachePath() + "/WithFriendImg.png");
+    EXPECT_EQ(invitation.size(), QSize(1, 1) * (options.size.width() * 1270 / 1440));
+    EXPECT_THAT(Take(Journal::Kind::Share), testing::IsEmpty());
+    invitation.save("/tmp/online-invitation.png");  // TEMP
+
+    driver->Type("InputField_Competitor1", "");
+    Tap("Button_Search");
+    Wait(1);
+    EXPECT_FALSE(CanTap("Button_Search") || CanTap("Button_Back"));
+    Picture("MatchingWithFriend-waiting");
+}
+
+}  // namespace
+}  // namespace tollivar

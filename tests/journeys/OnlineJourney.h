@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+#include "journeys/Journey.h"
+#include "platform/Files.h"
+#include "support/LoopbackServer.h"
+
+namespace tollivar {
+
+// A journey that may talk to a real table service on loopback.
+class OnlineJourney : public Journey {
+protected:
+    void RestartWith(const QJsonObject& settings) {
+        options.settingsFile = folder.filePath("settings.json");
+        ASSERT_TRUE(ReplaceFile(options.settingsFile, QJsonDocument(settings).toJson()));
+        Restart();
+    }
+    void UseTableAt(const LoopbackServer& server) {
+        RestartWith({{"ConnectionString", "AccountName=test;AccountKey=a2V5;TableEndpoint=" + server.Url() + ';'}});
+    }
+    void GoOffline() {
+        options.offline = true;
+        Restart();
+    }
+
+    // A server answers in real time, which game time would outrun.
+    void WaitForReply(const std::function<bool()>& hasCome) {
+        constexpr double kPatience = 600;
+        const auto look = [&] {
+            QThread::msleep(3);
+            return hasCome();
+        };
+        WaitUntil(look, "a reply", kPatience);
+    }
+
+    QString SpriteOf(const QString& path) {
+        const auto sight = driver->See(path);
+        return sight ? Image(Widget(*sight->item, *driver->TheGame().Top())).Sprite() : QString();
+    }
+
+    // In the profile editor. The result is the sprite of the status mark.
+    QString SaveProfile(const QString& nickname) {
+        WaitUntil([&] { return CanTap("InputText"); }, "the nickname field");
+        driver->Type("InputText", nickname);
+        Tap("Button_Update");
+        WaitForReply([&] { return SpriteOf("Image_Status") != "Status/busy"; });
+        return SpriteOf("Image_Status");
+    }
+};
+
+}  // namespace tollivar
