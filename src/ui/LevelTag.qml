@@ -1,21 +1,24 @@
 import QtQuick
 
-// "Lv." and a number, which code writes into the label named `textName`.
+// "Lv." and a number that code fills.
 Plate {
-    property alias textName: level.objectName
+    id: tag
 
-    width: row.width + 64
-    height: 92
+    property alias textName: number.objectName
+    property int size: Theme.large
+
+    width: row.width + size * 0.8
+    height: size * 1.65
     radius: height / 2
     line: 7
-    drop: 8
+    drop: 0
     color: Theme.gold
 
     Row {
         id: row
         anchors.centerIn: parent
 
-        Label { text: "Lv." }
-        Label { id: level }
+        Label { anchors.baseline: number.baseline; size: Math.max(Theme.small, tag.size * 0.6); text: "Lv." }
+        Label { id: number; size: tag.size }
     }
 }

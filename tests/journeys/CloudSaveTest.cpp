@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "engine/Step.h"
 #include "hub/cloudsave/CloudDataModel.h"
 #include "journeys/OnlineJourney.h"
 #include "services/AzureCosmosDBClient.h"

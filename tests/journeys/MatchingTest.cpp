@@ -46,7 +46,7 @@ TEST_F(Matching, FindsPracticeRivalsAndSavesTheMatchItShows) {
 
 TEST_F(Matching, RivalsLevelsLieAroundThePlayers) {
     for (const auto& [level, lowest, highest] : {std::tuple{1, 1, 20}, {50, 30, 69}, {99, 79, 98}}) {
-        BePlaying(1, level);
+        BePlaying(3, level);
         std::set<int> seen;
         for (int draw = 0; draw < 400; ++draw) seen.insert(OpponentSearch::CreateCompetitor(0, {}).Level);
         EXPECT_EQ(std::pair(*seen.begin(), *seen.rbegin()), std::pair(lowest, highest));

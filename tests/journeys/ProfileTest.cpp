@@ -17,7 +17,7 @@ protected:
     bool IsSelected(const QString& tag) { return driver->See(tag)->item->property("selected").toBool(); }
     bool Booms(const QString& nickname) {
         EXPECT_EQ(SaveProfile(nickname), "Status/success");
-        return Take(Journal::Kind::Sound).contains("Boom");
+        return Take(Journal::Kind::Sound).contains("Clip_Boom");
     }
 };
 

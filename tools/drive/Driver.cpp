@@ -173,6 +173,7 @@ void Driver::Type(const QString& path, const QString& text) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(editor, text.isEmpty() ? static_cast<QEvent*>(&erase) : &typed);
     QCoreApplication::sendEvent(editor, &enter);
+    if (!editor->hasActiveFocus()) QMetaObject::invokeMethod(editor, "editingFinished");  // Enter alone needs focus
     Frame();
 }
 

@@ -61,12 +61,21 @@ Scene {
                     Label { y: 50; width: parent.width; size: 76; text: "政績放雲端，換手機也不怕" }
                     Label {
                         objectName: "Text_NotConnect"
-                        x: 70
-                        y: 220
-                        width: 1140
-                        height: 520
+                        y: 560
+                        width: parent.width
                         size: 58
-                        text: "還沒有連結帳號。\n\n登入之後，候選人、升級券、\n徽章和神奇卡片都能備份，\n再到別台裝置接著選。"
+                        text: "還沒有連結帳號。\n登入後，這些家當都能備份，\n再到別台裝置接著選。"
+
+                        Row {
+                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 50 }
+                            spacing: 40
+
+                            Repeater {
+                                model: ["Candidate/icon_0", "Item/ticket", "Item/medal_1", "Item/pack"]
+
+                                Picture { required property string modelData; width: 240; height: 260; source: modelData }
+                            }
+                        }
                     }
                     Item {
                         objectName: "Panel_Connect"
@@ -86,7 +95,7 @@ Scene {
                         }
                         MainButton { objectName: "Button_Save"; anchors.horizontalCenter: parent.horizontalCenter; y: 550; icon: "cloud"; text: "立刻備份" }
                     }
-                    Label { objectName: "Text_Notice"; x: 50; y: 810; width: 1180; height: 190; color: Theme.deepRed }
+                    Label { objectName: "Text_Notice"; x: 50; y: 820; width: 1180; height: 180; color: Theme.deepRed }
                 }
             }
         }

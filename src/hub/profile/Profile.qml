@@ -71,7 +71,7 @@ Scene {
                 title: "競選總幹事"
 
                 Picture { objectName: "Image_ProfileInfo"; x: 50; y: 80 }
-                LevelTag { x: 260 - width / 2; y: 548; textName: "Text_Levels" }
+                LevelTag { size: 56; x: 260 - width / 2; y: 548; textName: "Text_Levels" }
                 Label { objectName: "Text_CandidateName"; x: 50; y: 654; width: 420 }
                 Label {
                     objectName: "Text_Name"

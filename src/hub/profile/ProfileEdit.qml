@@ -12,7 +12,7 @@ Scene {
         spacing: 16
     }
 
-    Backdrop { kind: Pattern.Checks; color: Theme.pale(Theme.teal, 0.3); scenery: "office" }
+    Backdrop { kind: Pattern.Checks; color: Theme.pale(Theme.teal, 0.3) }
 
     SafeFrame {
         Header { text: "編輯名片" }
@@ -50,15 +50,15 @@ Scene {
             width: parent.width
             height: 200
 
-            MainButton { objectName: "Button_Update"; anchors.centerIn: parent; width: 640; height: 190; icon: "check"; text: "儲存" }
+            MainButton { id: save; objectName: "Button_Update"; anchors.centerIn: parent; width: 640; height: 190; icon: "check"; text: "儲存" }
             Picture {
                 objectName: "Image_Status"
-                x: 1150
-                y: -50
-                width: 170
-                height: 170
+                x: save.visible ? 1150 : (parent.width - width) / 2
+                y: -20
+                width: 150
+                height: 150
 
-                Tag { objectName: "Text_Status"; anchors.horizontalCenter: parent.horizontalCenter; y: 160; color: Theme.white }
+                Tag { objectName: "Text_Status"; anchors.horizontalCenter: parent.horizontalCenter; y: 146; color: Theme.white }
             }
         }
     }

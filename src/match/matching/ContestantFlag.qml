@@ -61,7 +61,7 @@ Item {
                 Tally { name: flag.text + "Lose"; unit: "敗"; color: Theme.deepGreen }
             }
         }
-        LevelTag { anchors.horizontalCenter: parent.horizontalCenter; y: 612; textName: flag.text + "_Level" }
+        LevelTag { size: 56; anchors.horizontalCenter: parent.horizontalCenter; y: 612; textName: flag.text + "_Level" }
         Tag {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
             size: Theme.body
