@@ -124,7 +124,6 @@ TEST_F(Matching, WithFriendsChecksTheIdsAndThenOnlyWaits) {
     const QImage invitation(Device::TemporaryCachePath() + "/WithFriendImg.png");
     EXPECT_EQ(invitation.size(), QSize(1, 1) * (options.size.width() * 1270 / 1440));
     EXPECT_THAT(Take(Journal::Kind::Share), testing::IsEmpty());
-    invitation.save("/tmp/online-invitation.png");  // TEMP
 
     driver->Type("InputField_Competitor1", "");
     Tap("Button_Search");

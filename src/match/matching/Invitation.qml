@@ -1,5 +1,4 @@
 import QtQuick
-import engine
 import ui
 
 // The square picture that the with-friend screen saves.

@@ -13,6 +13,8 @@ Scene {
     }
     // The player's candidate behind a notice board.
     component Notice: Item {
+        id: notice
+
         default property alias content: board.data
         property string figure
 
@@ -21,7 +23,7 @@ Scene {
         width: 1200
         height: 1500
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 900; height: 900; source: parent.figure }
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 900; height: 900; source: notice.figure }
         Plate { id: board; y: 890; width: parent.width; height: 560 }
     }
 
