@@ -2,6 +2,9 @@
 
 #include "hub/cloudsave/CloudDataManager.h"
 #include "hub/letters/LetterManager.h"
+#include "collections/packs/AmazingCardEditManager.h"
+#include "hub/cheer/RootingForHistoryManager.h"
+#include "hub/cheer/RootingForManager.h"
 #include "hub/menu/MenuManager.h"
 #include "hub/profile/ProfileEditManager.h"
 #include "hub/profile/ProfileManager.h"
@@ -57,6 +60,9 @@ std::vector<ListedScene> SceneList() {
         {{"CloudData", "hub/cloudsave/CloudData", Make<CloudDataManager>()}},  // no screen leads here
 
         // Cheering and the profile
+        {{"RootingFor", "hub/cheer/RootingFor", Make<RootingForManager>()}, Needs::Candidate},
+        {{"RootingForHistory", "hub/cheer/RootingForHistory", Make<RootingForHistoryManager>()}, Needs::Candidate},
+        {{"AmazingCardEdit", "collections/packs/AmazingCardEdit", Make<AmazingCardEditManager>()}, Needs::Candidate},
 
         // Collections
     };

@@ -22,6 +22,9 @@ public:
     // Negative once the first period is over.
     std::chrono::milliseconds GetCloseCheerTime_TimeDiff() const;
     void TestCall() const {}
+
+    // The cheer screen's ad offer has opened by itself in this run.
+    bool IsTipsRootingForLove = false;
 };
 
 }  // namespace tollivar

@@ -3,6 +3,7 @@
 #include "engine/Journal.h"
 #include "engine/Random.h"
 #include "state/CandidateManager.h"
+#include "state/CheerBonus.h"
 #include "state/CheerManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "state/QuizLibrary.h"
@@ -18,20 +19,6 @@ constexpr int kHighestApexLevel = 10;
 constexpr int kShortestNickname = 5;
 constexpr int kLongestNickname = 9;
 
-struct CheerBonus {
-    ValueType supporterMarker = ValueType::None;
-    ValueType fundsMarker = ValueType::None;
-    ValueType voterateMarker = ValueType::None;
-    CandidateValueItem added;
-};
-
-// By place in the cheer ranking.
-constexpr std::array<CheerBonus, 3> kCheerBonuses{{
-    {ValueType::AddLarge, ValueType::AddSmall, ValueType::None, {1'250'000, 10'000'000, 0}},
-    {ValueType::AddSmall, ValueType::None, ValueType::AddLarge, {750'000, 0, 0.075f}},
-    {ValueType::AddSmall, ValueType::None, ValueType::None, {750'000, 0, 0}},
-}};
-
 CheerBonus CheerBonusOf(int candidateId) {
     const bool hasRanking = PlayerPrefsHelper::LoadCheerRanking(1) != -1;
     if (!CheerManager::instance->IsCheer() || !hasRanking) return {};
@@ -43,12 +30,13 @@ CheerBonus CheerBonusOf(int candidateId) {
 
 void GiveCheerBonus(Contestant& contestant) {
     const CheerBonus bonus = CheerBonusOf(contestant.id);
-    contestant.supporterRootingFor = bonus.supporterMarker;
-    contestant.fundsRootingFor = bonus.fundsMarker;
-    contestant.voterateRootingFor = bonus.voterateMarker;
-    contestant.supporterOnGame += bonus.added.Supporter;
-    contestant.fundsOnGame += bonus.added.Funds;
-    contestant.voterateOnGame += bonus.added.Voterate;
+    contestant.supporterRootingFor = bonus.supporter;
+    contestant.fundsRootingFor = bonus.funds;
+    contestant.voterateRootingFor = bonus.voterate;
+    const CandidateValueItem added = bonus.Amounts();
+    contestant.supporterOnGame += added.Supporter;
+    contestant.fundsOnGame += added.Funds;
+    contestant.voterateOnGame += added.Voterate;
 }
 
 void EnterRace(Contestant& contestant) {

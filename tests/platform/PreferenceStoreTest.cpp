@@ -1,7 +1,6 @@
 #include "platform/PreferenceStore.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,30 +10,13 @@
 
 #include "engine/Step.h"
 #include "platform/Database.h"
+#include "support/FullDisk.h"
 #include "support/Printers.h"
 
 namespace tollivar {
 namespace {
 
 using Opening = PreferenceStore::Opening;
-
-// While it exists, no file of this process can be written.
-class FullDisk {
-public:
-    FullDisk() : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        const rlimit none{0, previous_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    void (*previousHandler_)(int);
-    rlimit previous_{};
-};
 
 QByteArray Contents(const QString& path) {
     QFile file(path);

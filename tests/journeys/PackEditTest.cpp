@@ -1,0 +1,80 @@
+#include <QQuickItem>
+
+#include "journeys/Journey.h"
+#include "support/FullDisk.h"
+
+namespace tollivar {
+namespace {
+
+class PackEdit : public Journey {
+protected:
+    void OpenWith(int packs) {
+        BePlaying(2);
+        PlayerPrefsHelper::SaveAmazingCardCount(packs);
+        Open("AmazingCardEdit");
+        Wait(0.6);
+    }
+    // Chosen, then left in the bag.
+    QString Counts() { return TextOf("Text_AmazingCardAddValue") + '/' + TextOf("Text_AmazingCardTotalCount"); }
+    QString Status() { return driver->See("Image_Status").value().item->property("source").toString(); }
+    int PacksAfterRestart() {
+        Restart();
+        return PlayerPrefsHelper::LoadAmazingCardCount();
+    }
+};
+
+TEST_F(PackEdit, TheStepperStaysWithinTheBag) {
+    OpenWith(0);
+    EXPECT_FALSE(CanTap("Button_AmazingCardAdd") || CanTap("Button_AmazingCardLess") || IsShown("Button_Update"));
+    Picture("AmazingCardEdit-empty");
+
+    OpenWith(2);
+    Tap("Button_AmazingCardAdd");
+    Tap("Button_AmazingCardAdd");
+    EXPECT_EQ(Counts(), "2/0");
+    EXPECT_FALSE(CanTap("Button_AmazingCardAdd"));
+    Tap("Button_AmazingCardLess");
+    EXPECT_TRUE(CanTap("Button_AmazingCardAdd"));
+    Tap("Button_AmazingCardLess");
+    EXPECT_EQ(Counts(), "0/2");
+    EXPECT_FALSE(CanTap("Button_AmazingCardLess") || IsShown("Button_Update"));
+}
+
+TEST_F(PackEdit, SubmittedPacksAreGoneForGood) {
+    OpenWith(12);
+    Tap("Button_AmazingCardAdd");
+    Tap("Button_AmazingCardAdd");
+    Wait(0.6);
+    Picture("AmazingCardEdit");
+    Tap("Button_Update");
+    EXPECT_EQ(Status(), "Status/busy");
+    EXPECT_FALSE(CanTap("Button_Update") || CanTap("Button_Back"));
+    Back();
+    Wait(0.6);
+    EXPECT_EQ(Status(), "Status/success");
+    EXPECT_EQ(Counts(), "0/10");
+    EXPECT_TRUE(CanTap("Button_Back"));
+    Picture("AmazingCardEdit-given");
+    Tap("Button_Update");
+    Wait(1);
+    EXPECT_EQ(PacksAfterRestart(), 10);
+}
+
+TEST_F(PackEdit, AFailedSaveTakesNothingThenOrLater) {
+    OpenWith(3);
+    Tap("Button_AmazingCardAdd");
+    {
+        const FullDisk full;
+        Tap("Button_Update");
+        Tap("Button_OK");
+    }
+    Wait(1);
+    EXPECT_EQ(Status(), "Status/failure");
+    EXPECT_EQ(Counts(), "1/2");
+    EXPECT_TRUE(CanTap("Button_Update") && CanTap("Button_Back"));
+    Picture("AmazingCardEdit-failed");
+    EXPECT_EQ(PacksAfterRestart(), 3);
+}
+
+}  // namespace
+}  // namespace tollivar
