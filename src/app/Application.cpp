@@ -10,6 +10,10 @@
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 
+#ifdef TOLLIVAR_LABS
+#include "labs/LabScenes.h"
+#endif
+
 namespace tollivar {
 namespace {
 
@@ -20,6 +24,9 @@ QString MadeFolder(const QString& path) {
 
 std::vector<SceneEntry> SceneEntries() {
     std::vector<SceneEntry> entries;
+#ifdef TOLLIVAR_LABS
+    entries = LabScenes();
+#endif
     for (ListedScene& scene : SceneList()) entries.push_back(std::move(scene.entry));
     return entries;
 }

@@ -5,6 +5,7 @@
 #include "collections/packs/AmazingCardEditManager.h"
 #include "hub/cheer/RootingForHistoryManager.h"
 #include "hub/cheer/RootingForManager.h"
+#include "hub/letters/LetterManager.h"
 #include "hub/menu/MenuManager.h"
 #include "hub/profile/ProfileEditManager.h"
 #include "hub/profile/ProfileManager.h"

@@ -17,21 +17,14 @@ const QStringList StrFourthPlaceArray{
 };
 
 const QStringList StrOtherPlaceArray{
-    "再努力一點就會到第四名喔!",
-    "如果不甘心，就幫他衝一波",
-    "在哪裡跌倒，就別在那光躺著",
-    "有錢不會比較快樂，有你挺比較快樂",
-    "如果他現在還沒成功，代表就差你挺他!",
-    "愛他，就激烈操駕他!",
+    "再努力一點就會到第四名喔!",           "如果不甘心，就幫他衝一波",
+    "在哪裡跌倒，就別在那光躺著",          "有錢不會比較快樂，有你挺比較快樂",
+    "如果他現在還沒成功，代表就差你挺他!", "愛他，就激烈操駕他!",
 };
 
 const QStringList StrLastPlaceArray{
-    "千萬別放棄你的小寶貝",
-    "就算全世界都放棄他，你也不能放棄他",
-    "奇蹟是可以被創造出來的",
-    "挫折就是告訴你勝利的果實很甜美",
-    "如果有人擊倒他，你要幫他站起來",
-    "就算燈已經熄了，你還是要打亮他!",
+    "千萬別放棄你的小寶貝",           "就算全世界都放棄他，你也不能放棄他", "奇蹟是可以被創造出來的",
+    "挫折就是告訴你勝利的果實很甜美", "如果有人擊倒他，你要幫他站起來",     "就算燈已經熄了，你還是要打亮他!",
     "鐵粉們，不要放棄你的小寶貝",
 };
 
@@ -43,7 +36,8 @@ bool IsWhole(const Entries& entries) {
     const auto isReal = [](const CheerCandidateModel& entry) {
         return entry.CandidateID >= 0 && entry.CandidateID < kCandidateCount;
     };
-    return std::ssize(entries) >= kCandidateCount && std::all_of(entries.begin(), entries.begin() + kCandidateCount, isReal);
+    return std::ssize(entries) >= kCandidateCount &&
+           std::all_of(entries.begin(), entries.begin() + kCandidateCount, isReal);
 }
 
 void Store(const Entries& entries) {

@@ -40,7 +40,9 @@ private:
     void FinishedRewardedAD();
 
     void RefreshData();
-    void DelayToInvokeDo(std::function<void()> action, float delaySeconds) const { After(delaySeconds, std::move(action)); }
+    void DelayToInvokeDo(std::function<void()> action, float delaySeconds) const {
+        After(delaySeconds, std::move(action));
+    }
     void FetchRanking();
     void ShowRanking(const CheerAPI::Rankings& ranking);
     void ShowFailure(bool backAtOnce) const;

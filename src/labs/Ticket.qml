@@ -1,0 +1,6 @@
+import ui
+
+Particle {
+    objectName: "Ticket"
+    source: "Item/ticket"
+}
