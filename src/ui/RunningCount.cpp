@@ -7,11 +7,11 @@ void RunningCount::Set(int value) {
     Show(value);
 }
 
-Tween RunningCount::RunTo(int value, float seconds) {
+Tween RunningCount::RunTo(int value, float seconds, Ease ease) {
     constexpr float kPunch = 0.35f;
     count_.Kill();
     count_ = label_.Count(shown_, value, seconds, [this](double running) { Show(static_cast<int>(running)); });
-    return label_.Canvas().Sequence().Append(count_.Eased(Ease::OutExpo)).Append(label_.PunchScale(kPunch));
+    return label_.Canvas().Sequence().Append(count_.Eased(ease)).Append(label_.PunchScale(kPunch));
 }
 
 void RunningCount::Show(int value) {

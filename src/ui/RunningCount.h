@@ -15,7 +15,7 @@ public:
     void Set(int value);
     // Counts from the number shown and ends with a punch. The result completes after the punch, even when another
     // count has taken over.
-    Tween RunTo(int value, float seconds);
+    Tween RunTo(int value, float seconds, Ease ease = Ease::OutExpo);
 
     const Text& Label() const { return label_; }
 

@@ -6,6 +6,7 @@ Plate {
 
     property alias text: label.text
     property alias size: label.size
+    property alias textName: label.objectName
 
     width: Math.max(height, label.implicitWidth + size)
     height: size * 1.7

@@ -69,10 +69,10 @@ TEST_F(Progress, EveryBadgeIsEarnedEitherAtTheMenuOrOnTheSpot) {
         for (int id = 0; id < CandidateManager::NormalQuizCount; ++id) Prefs::AddQuizAnalysis(3, id, answer);
         for (int id = 0; id < CandidateManager::EventQuizCount; ++id) Prefs::AddEventAnalysis(3, id, answer);
     }
-    for (const auto save : {Prefs::SavePlayForLoveCount, Prefs::SaveStreakCount, Prefs::SavePlayTimes,
-                            Prefs::SaveTakePhotosAndShareCount, Prefs::SaveLossCount, Prefs::SaveWatchRewardedADsCount,
-                            Prefs::SaveBadgeShareCount, Prefs::SaveGetAmazingCard78Count,
-                            Prefs::SaveGetAmazingCard79Count, Prefs::SaveNightCatsDaysCount}) {
+    for (const auto save :
+         {Prefs::SavePlayForLoveCount, Prefs::SaveStreakCount, Prefs::SavePlayTimes, Prefs::SaveTakePhotosAndShareCount,
+          Prefs::SaveLossCount, Prefs::SaveWatchRewardedADsCount, Prefs::SaveBadgeShareCount,
+          Prefs::SaveGetAmazingCard78Count, Prefs::SaveGetAmazingCard79Count, Prefs::SaveNightCatsDaysCount}) {
         save(500);
     }
     for (const int card : {78, 79, 108}) Prefs::SaveAmazingCardUnlocked(card);

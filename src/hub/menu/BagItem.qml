@@ -14,7 +14,7 @@ Pressable {
     width: 440
     height: 164
     radius: height / 2
-    color: Theme.night
+    color: Theme.teal
 
     Emoji { id: emoji; x: 40; anchors.verticalCenter: parent.verticalCenter; size: 100 }
     Label { id: label; anchors { fill: parent; leftMargin: 140; rightMargin: 36 } size: 56; color: item.textColor }

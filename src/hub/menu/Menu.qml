@@ -3,7 +3,7 @@ import engine
 import ui
 
 Scene {
-    Backdrop { centre: 0.42; buntingY: frame.y + 190; scenery: "town" }
+    Backdrop { centre: 0.42; buntingY: frame.y + 190 }
 
     SafeFrame {
         id: frame
@@ -57,7 +57,7 @@ Scene {
             objectName: "Btn_DailyReward"
             x: 66
             anchors.verticalCenter: play.verticalCenter
-            symbol: "📅"
+            symbol: "🎁"
             text: "簽到"
         }
         MenuSticker {
@@ -97,10 +97,11 @@ Scene {
             }
             MenuTile {
                 objectName: "Btn_Collect"
+                z: 1
                 text: "收藏"
                 symbol: "📚"
 
-                RedDot { objectName: "Image_TotalTips"; visible: false }
+                RedDot { objectName: "Image_TotalTips"; textName: "Text"; size: 48; visible: false }
             }
             Item {
                 objectName: "Panel_Bag"
@@ -111,7 +112,7 @@ Scene {
                     objectName: "BagItems"
                     anchors.fill: parent
 
-                    BagItem { objectName: "Button_AmazingCard"; place: 0; symbol: "🃏"; text: "卡片" }
+                    BagItem { objectName: "Button_AmazingCard"; place: 0; symbol: "🎴"; text: "卡片" }
                     BagItem { objectName: "Button_Leaderboard"; place: 1; symbol: "🏅"; text: "排行榜" }
                     BagItem { objectName: "Button_Letter"; place: 2; symbol: "💌"; text: "信箱" }
                     BagItem { objectName: "Button_RootingForTips"; place: 3; symbol: "💡"; text: "應援須知" }

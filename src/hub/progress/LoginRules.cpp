@@ -70,7 +70,8 @@ std::optional<int> NextStreakCandidate() {
 StreakWait TimeToNextClaim() {
     constexpr int kHour = 60;
     // Rounded down, so that the wait also adds up when the clock has been set back.
-    const double minutes = std::floor(static_cast<double>(Prefs::LoadFiveDayRewardLastDatetime().secsTo(Clock::Now())) / 60);
+    const double minutes =
+        std::floor(static_cast<double>(Prefs::LoadFiveDayRewardLastDatetime().secsTo(Clock::Now())) / 60);
     const double hours = std::floor(minutes / kHour);
     return {.hours = kHoursBetweenClaims - 1 - static_cast<int>(hours),
             .minutes = kHour - static_cast<int>(minutes - hours * kHour)};
