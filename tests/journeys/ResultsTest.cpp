@@ -52,24 +52,6 @@ protected:
     }
 };
 
-TEST_F(Results, ANewPlayersFirstMatchEndsInTheSecondBriefing) {
-    Open("Disclaimer");
-    Tap("Tile_1/Panel_Anim/Candidate");
-    Tap("Btn_Done");
-    Tap("Button_Done");
-    WaitForScene("Game");
-    const int tickets = Prefs::LoadTicket();
-    PlayMatch();
-    Tap("Button_Done");
-    Tap("Btn_ResultDone");
-    DeclineWheel();
-    EXPECT_GT(Prefs::LoadTicket(), tickets);
-    EXPECT_EQ(Record().win + Record().lose, 1);
-    EXPECT_GE(Prefs::LoadNewAmazingCardCount(), 1);
-    Tap("Bnt_Replay");
-    WaitForScene("TutorialAfterGame");
-}
-
 TEST_F(Results, AWinFromVotingDayToTheMenu) {
     Finish(0);
     Open("VotingDate");

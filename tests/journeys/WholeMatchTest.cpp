@@ -12,10 +12,13 @@ TEST_F(WholeMatch, ANewPlayerGoesFromTheDisclaimerToTheMenu) {
     Tap("Btn_Done");
     Tap("Button_Done");
     WaitForScene("Game");
+    const int tickets = PlayerPrefsHelper::LoadTicket();
     PlayMatch();
     SeeTheResult();
     EXPECT_FALSE(Record().isGameStart);
     EXPECT_EQ(Record().win + Record().lose, 1);
+    EXPECT_GT(PlayerPrefsHelper::LoadTicket(), tickets);
+    EXPECT_GE(PlayerPrefsHelper::LoadNewAmazingCardCount(), 1);
 
     Tap("Bnt_Replay");
     WaitForScene("TutorialAfterGame");
@@ -57,6 +60,38 @@ TEST_F(WholeMatch, TheAnswersDecideHowItEnds) {
         SeeTheResult();
         EXPECT_EQ(SceneName(), scene);
     }
+}
+
+TEST_F(WholeMatch, AMatchIsLeftAndContinued) {
+    BePlaying(3, 45);
+    PlayerPrefsHelper::SaveBadgeUnlocked(13);  // with the next line, the menu has no popup to show
+    PlayerPrefsHelper::SaveFiveDayRewardLastDatetime(Clock::Now());
+    PlayerPrefsHelper::SaveAmazingCardCount(5);
+    SetUpMatch([](Candidate& player) {
+        MakeSturdy(player);
+        for (Competitor& rival : player.CompetitorArray) rival.AmazingCardCount = 0;
+    });
+    Open("Game");
+    PlayDay();
+    const Candidate left = Record();
+    Tap("Button_Exit");
+    Tap("Button_ExitGame");
+    WaitForScene("Menu");
+
+    Restart();
+    Open("Menu");
+    Tap("Btn_Play");
+    Tap("Button_ModeSingle");
+    Tap("Button_Continue");
+    WaitForScene("Game");
+    EXPECT_TRUE(Record() == left);
+    EXPECT_EQ(TextOf("Text_Days"), "4");
+    Wait(3.2);
+    Picture("Game-continued");
+
+    PlayMatch();
+    EXPECT_EQ(SceneName(), "VotingDate");
+    EXPECT_EQ(Record().NormalQuizForMassSelectionUnlockList.at(1), left.NormalQuizArray.front());
 }
 
 TEST_F(WholeMatch, ClosingTheGameAfterTheLastAnswerLosesNothing) {
