@@ -144,6 +144,16 @@ TEST_F(CloudSave, AFailedReadNeverLetsAnUploadOverwriteUnasked) {
     EXPECT_EQ(Upload("Button_Upload"), "Status/success");
 }
 
+TEST_F(CloudSave, ASilentServerIsReportedAndTheScreenCanBeLeft) {
+    LoopbackServer server(LoopbackServer::Always(std::nullopt));
+    BePlaying();
+    UseTableAt(server);
+    SignIn();
+    EXPECT_TRUE(TextOf("Text_Notice").contains("連不上"));
+    Back();
+    WaitForScene("Menu");
+}
+
 TEST_F(CloudSave, ADamagedDocumentIsRefusedAndCanBeReplaced) {
     PutInCloud(R"({"Ticket":5})");
     SignIn();

@@ -1,8 +1,13 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
 #include <set>
 
 #include "journeys/OnlineJourney.h"
 #include "match/matching/OpponentSearch.h"
 #include "services/AzureCosmosDBClient.h"
+#include "support/Azurite.h"
+#include "support/Pump.h"
 
 namespace tollivar {
 namespace {
@@ -25,12 +30,23 @@ protected:
         EXPECT_NE(CanTap("Button_StartGame"), CanTap("Button_Back"));
         return IsShown("Panel_Info");
     }
+    void PlayItOut(int answer) {
+        Candidate player = Record();
+        MakeSturdy(player);
+        Prefs::SaveCandidate(player.id, player);
+        Tap("Button_StartGame");
+        WaitForScene("Game");
+        PlayMatch(answer);
+        SeeTheResult();
+        EXPECT_EQ(Record().onlinewin + Record().onlinelose, 1);
+        EXPECT_EQ(Record().win + Record().lose, 0);
+    }
     QStringList OfRivals(const QString& part) {
         return {TextOf("Text_Competitor0" + part), TextOf("Text_Competitor1" + part)};
     }
 };
 
-TEST_F(Matching, FindsPracticeRivalsAndSavesTheMatchItShows) {
+TEST_F(Matching, PracticeRivalsAreFoundAndPlayed) {
     ASSERT_TRUE(Search());
     Picture("Matching-found");
     EXPECT_THAT(Take(Journal::Kind::Event), ElementsAre("Matching:Open", "Matching:Search:Success"));
@@ -41,6 +57,39 @@ TEST_F(Matching, FindsPracticeRivalsAndSavesTheMatchItShows) {
         EXPECT_EQ(OfRivals("_Nickname")[k], rival.nickname);
         EXPECT_EQ(OfRivals("_Level")[k].toInt(), rival.level);
         EXPECT_EQ(SpriteOf(QString("Image_Competitor%1").arg(k++)), QString("Candidate/portrait_%1").arg(rival.id));
+    }
+    PlayItOut(0);
+}
+
+TEST_F(Matching, ThreePlayersMeetInOneTable) {
+    const Azurite azurite;
+    for (const char* name : {"阿美", "小胖", "里長嬤"}) {
+        options.dataDir = folder.filePath(QString::number(++options.seed));
+        RestartWith({{"ConnectionString", azurite.ConnectionString()}});
+        BePlaying(4);
+        Open("ProfileEdit");
+        Tap(QString("Area_%1").arg(options.seed));
+        ASSERT_EQ(SaveProfile(name), "Status/success");
+    }
+    ASSERT_TRUE(Search());
+    EXPECT_THAT(OfRivals("_Nickname"), UnorderedElementsAre("阿美", "小胖"));
+    EXPECT_THAT(OfRivals("_AreaTag"), UnorderedElementsAre("#後山自成一國", "#竹蜻蜓研發中心"));
+    PlayItOut(1);
+
+    const Candidate player = Record();
+    ASSERT_EQ(player.NormalQuizForMassSelectionUnlockList.size(), 3);
+    for (const QuizKind kind : kQuizKinds) {
+        for (const int question : OfKind(kind, player.NormalQuizForMassSelectionUnlockList,
+                                         player.EventQuizForMassSelectionUnlockList)) {
+            std::optional<AnalysisEntity> row;
+            WaitForReply([&] {
+                row = Await<std::optional<AnalysisEntity>>([&](auto done) {
+                    AzureCosmosDBClient::instance->GetAnalysisEntity(MinorTypeOf(kind), question, 4, done);
+                });
+                return row.has_value();
+            });
+            EXPECT_THAT(row->Counts(), ElementsAre(0, 1, 0));
+        }
     }
 }
 
@@ -100,6 +149,8 @@ TEST_F(Matching, ASilentServerEndsOnTheFailureView) {
     Picture("Matching-searching");
     WaitForReply([&] { return CanTap("Button_Back"); });
     EXPECT_TRUE(IsShown("Image_MatchingFailure"));
+    Tap("Button_Back");
+    WaitForScene("Menu");
 }
 
 TEST_F(Matching, WithFriendsChecksTheIdsAndThenOnlyWaits) {
@@ -112,11 +163,15 @@ TEST_F(Matching, WithFriendsChecksTheIdsAndThenOnlyWaits) {
     EXPECT_EQ(TextOf("InputField_Competitor0/Placeholder"), "輸入英文和數字");
 
     driver->Type("InputField_Competitor0", " Ab1 ");
-    driver->Type("InputField_Competitor1", "aB1");
+    // A tap elsewhere ends an edit too, before the search reads the fields.
+    Tap("InputField_Competitor1");
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, "aB1");
+    QCoreApplication::sendEvent(&driver->TheGame().Window(), &typed);
     EXPECT_EQ(TextOf("InputField_Competitor0"), " ab1 ");
     Wait(1);
     Tap("Button_Search");
     Wait(1);
+    EXPECT_EQ(TextOf("InputField_Competitor1"), "ab1");
     EXPECT_TRUE(CanTap("Button_Search") && CanTap("Button_Back"));
 
     Tap("Button_Share");
@@ -130,6 +185,8 @@ TEST_F(Matching, WithFriendsChecksTheIdsAndThenOnlyWaits) {
     Wait(1);
     EXPECT_FALSE(CanTap("Button_Search") || CanTap("Button_Back"));
     Picture("MatchingWithFriend-waiting");
+    Back();
+    WaitForScene("Menu");
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 #include <QJsonObject>
 #include <QThread>
 
-#include "journeys/Journey.h"
+#include "journeys/Campaign.h"
 #include "platform/Files.h"
 #include "support/LoopbackServer.h"
 
 namespace tollivar {
 
 // A journey that may talk to a real table service on loopback.
-class OnlineJourney : public Journey {
+class OnlineJourney : public Campaign {
 protected:
     void RestartWith(const QJsonObject& settings) {
         options.settingsFile = folder.filePath("settings.json");

@@ -44,6 +44,8 @@ TEST_F(Profile, ShowsThePlayedCandidatesRecordAndProgress) {
     Picture("Profile-tips");
     Tap("Button_TipsClose");
     EXPECT_FALSE(IsShown("Panel_Tips"));
+    Back();
+    WaitForScene("Menu");
 }
 
 TEST_F(Profile, ASavedProfileIsPublishedStoredAndShown) {
@@ -103,6 +105,15 @@ TEST_F(Profile, AFailedSaveGoesBackToTheStoredValues) {
     Wait(0.1);
     EXPECT_EQ(SpriteOf("Image_Status"), "Status/success");
     EXPECT_EQ(Prefs::LoadRegionTag(), 3);
+}
+
+TEST_F(Profile, ASilentServerFailsTheSaveAndTheScreenCanBeLeft) {
+    LoopbackServer server(LoopbackServer::Always(std::nullopt));
+    UseTableAt(server);
+    Open("ProfileEdit");
+    EXPECT_EQ(SaveProfile("等到天荒地老"), "Status/failure");
+    Tap("Button_Back");
+    WaitForScene("Profile");
 }
 
 TEST_F(Profile, NothingCanBeChangedWhileSavingAndTheReplyIsStoredWithoutTheScreen) {

@@ -173,7 +173,10 @@ void Driver::Type(const QString& path, const QString& text) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(editor, text.isEmpty() ? static_cast<QEvent*>(&erase) : &typed);
     QCoreApplication::sendEvent(editor, &enter);
-    if (!editor->hasActiveFocus()) QMetaObject::invokeMethod(editor, "editingFinished");  // Enter alone needs focus
+    if (!editor->hasActiveFocus()) {  // without focus, Enter does not end the edit
+        editor->setProperty("cursorVisible", false);
+        QMetaObject::invokeMethod(editor, "editingFinished");
+    }
     Frame();
 }
 

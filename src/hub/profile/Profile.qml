@@ -103,7 +103,7 @@ Scene {
                 tabColor: Theme.deepRed
 
                 Record { x: 50; mode: "OnlineWithFriend"; title: "單人競選" }
-                Record { x: 674; mode: "Online"; title: "線上大選" }
+                Record { x: 674; mode: "Online"; title: "線上對戰" }
             }
             Section {
                 objectName: "Panel_TrainingProgress"

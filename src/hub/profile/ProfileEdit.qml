@@ -12,7 +12,7 @@ Scene {
         spacing: 16
     }
 
-    Backdrop { kind: Pattern.Checks; color: Theme.pale(Theme.teal, 0.3) }
+    Backdrop { kind: Pattern.Checks; color: Theme.pale(Theme.teal, 0.3); scenery: height > 3000 ? "town" : "" }
 
     SafeFrame {
         Header { text: "編輯名片" }

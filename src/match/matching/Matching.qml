@@ -35,7 +35,7 @@ Scene {
             width: parent.width
             height: 2400
 
-            Banner { objectName: "Image_Title"; anchors.horizontalCenter: parent.horizontalCenter; y: 130; size: 104; text: "線上大選" }
+            Banner { objectName: "Image_Title"; anchors.horizontalCenter: parent.horizontalCenter; y: 130; size: 104; text: "線上對戰" }
 
             Notice {
                 objectName: "Image_Matching"
