@@ -79,8 +79,8 @@ TEST_F(Matching, ThreePlayersMeetInOneTable) {
     const Candidate player = Record();
     ASSERT_EQ(player.NormalQuizForMassSelectionUnlockList.size(), 3);
     for (const QuizKind kind : kQuizKinds) {
-        for (const int question : OfKind(kind, player.NormalQuizForMassSelectionUnlockList,
-                                         player.EventQuizForMassSelectionUnlockList)) {
+        for (const int question :
+             OfKind(kind, player.NormalQuizForMassSelectionUnlockList, player.EventQuizForMassSelectionUnlockList)) {
             std::optional<AnalysisEntity> row;
             WaitForReply([&] {
                 row = Await<std::optional<AnalysisEntity>>([&](auto done) {

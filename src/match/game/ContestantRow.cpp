@@ -1,6 +1,7 @@
 #include "match/game/ContestantRow.h"
 
 #include "state/CandidateManager.h"
+#include "state/PublicProfile.h"
 #include "ui/Screen.h"
 #include "ui/TextProcessorHelper.h"
 
@@ -33,7 +34,7 @@ bool HasCheerBonus(const Contestant& contestant) {
 }
 
 QString OnlineName(const QString& nickname) {
-    return nickname.trimmed().isEmpty() ? "還沒想好名字" : nickname;
+    return nickname.trimmed().isEmpty() ? kNoNickname : nickname;
 }
 
 ContestantRow::ContestantRow(const Widget& menu, const QString& who)

@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
+#include "state/PublicProfile.h"
 #include "ui/Screen.h"
 #include "ui/TextProcessorHelper.h"
 
@@ -14,8 +15,7 @@ constexpr float kValuePunch = 0.35f;
 constexpr float kPunchSeconds = 0.5f;
 
 QString DrawHashtag(int ageTag, int regionTag) {
-    return "#" + (Random::Range(0, 2) == 1 ? CandidateManager::StrAgeArray[TagOrDefault(ageTag, kAgeTagCount)]
-                                           : CandidateManager::StrAreaArray[TagOrDefault(regionTag, kRegionTagCount)]);
+    return Random::Range(0, 2) == 1 ? AgeHashtag(ageTag) : RegionHashtag(regionTag);
 }
 
 template <class Value>
