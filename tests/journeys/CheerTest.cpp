@@ -1,9 +1,5 @@
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include "journeys/Journey.h"
-#include "support/LoopbackServer.h"
+#include "journeys/Campaign.h"
+#include "journeys/OnlineJourney.h"
 #include "support/Pump.h"
 
 namespace tollivar {
@@ -19,7 +15,7 @@ constexpr auto kInFirstPeriod = "2024-02-12T19:54:00";
 constexpr auto kInSecondPeriod = "2027-12-05T12:00:00";
 constexpr int kPlayed = 7;
 
-class Cheer : public Journey {
+class Cheer : public OnlineJourney {
 protected:
     Cheer() {
         Restart(kInSecondPeriod);
@@ -27,7 +23,6 @@ protected:
         Prefs::SaveRootingForNeedTips(false);
     }
 
-    static void TakeOfferJustNow() { Prefs::SaveRootingForLovePreDatetime(Clock::Now()); }
     static std::array<int, 3> StoredRanking() {
         return {Prefs::LoadCheerRanking(1), Prefs::LoadCheerRanking(2), Prefs::LoadCheerRanking(3)};
     }
@@ -132,19 +127,38 @@ TEST_F(Cheer, AnAdEarnsThirtyPointsOnceInTwelveHours) {
     }
 }
 
+using CheerCampaign = Campaign;
+
+TEST_F(CheerCampaign, PointsEarnedInOneMatchGiveAHeadStartInTheNext) {
+    Restart(kInSecondPeriod);
+    BePlaying(kPlayed);
+    SetUpMatch(MakeSturdy);
+    Open("Game");
+    OpenQuestion();
+    EXPECT_FALSE(IsShown("Image_Main_IsRootingFor"));
+    GiveAnswer();
+
+    Open("RootingFor");
+    Tap("Button_TipsClose");
+    EXPECT_EQ(TextOf("BounsCardItem_0/Panel_Anim/Text_Name"), "柴里長");
+    EXPECT_EQ(TextOf("BounsCardItem_0/Panel_Anim/Text_TotalAidPoint"), "1");
+
+    SetUpMatch();
+    Open("Game");
+    WaitFor("Image_Main_IsRootingFor");
+    EXPECT_EQ(Record().supporterOnGame - Record().supporter, 1'250'000);
+    EXPECT_EQ(Record().fundsOnGame - Record().funds, 10'000'000);
+    Wait(3.2);
+    Picture("Game-cheered");
+}
+
 // The cheer functions are a real server's.
 class CheerOnline : public Cheer {
 protected:
     CheerOnline() {
-        options.settingsFile = folder.filePath("settings.json");
-        QFile file(options.settingsFile);
-        EXPECT_TRUE(file.open(QFile::WriteOnly));
-        file.write(QJsonDocument(QJsonObject{{"mCheerPointsENDPOINT", server.Url("/points")},
-                                             {"mCheerRankingsENDPOINT", server.Url("/rankings")}})
-                       .toJson());
-        file.close();
-        Restart();
-        TakeOfferJustNow();
+        RestartWith(
+            {{"mCheerPointsENDPOINT", server.Url("/points")}, {"mCheerRankingsENDPOINT", server.Url("/rankings")}});
+        Prefs::SaveRootingForLovePreDatetime(Clock::Now());  // so that no offer covers the screen
     }
 
     // Candidates 14, 13, 12 and so on down, the last of them replaced.
@@ -192,8 +206,7 @@ TEST_F(CheerOnline, AServerThatNeverTakesThePointsCanBeLeft) {
 }
 
 TEST_F(CheerOnline, OfflineThePointsStayPending) {
-    options.offline = true;
-    Restart();
+    GoOffline();
     Prefs::SaveRootingForYourAidPointTemp(kPlayed, 5);
     Open("RootingFor");
     Wait(2);

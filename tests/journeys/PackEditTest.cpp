@@ -1,12 +1,10 @@
-#include <QQuickItem>
-
-#include "journeys/Journey.h"
+#include "journeys/OnlineJourney.h"
 #include "support/FullDisk.h"
 
 namespace tollivar {
 namespace {
 
-class PackEdit : public Journey {
+class PackEdit : public OnlineJourney {
 protected:
     void OpenWith(int packs) {
         BePlaying(2);
@@ -16,7 +14,6 @@ protected:
     }
     // Chosen, then left in the bag.
     QString Counts() { return TextOf("Text_AmazingCardAddValue") + '/' + TextOf("Text_AmazingCardTotalCount"); }
-    QString Status() { return driver->See("Image_Status").value().item->property("source").toString(); }
     int PacksAfterRestart() {
         Restart();
         return PlayerPrefsHelper::LoadAmazingCardCount();
@@ -40,6 +37,22 @@ TEST_F(PackEdit, TheStepperStaysWithinTheBag) {
     EXPECT_FALSE(CanTap("Button_AmazingCardLess") || IsShown("Button_Update"));
 }
 
+TEST_F(PackEdit, BackRemindsOnceAndThenDropsTheChoice) {
+    OpenWith(3);
+    Tap("Button_AmazingCardAdd");
+    Wait(0.6);
+    Back();
+    Wait(0.2);
+    Back();
+    Wait(0.5);
+    EXPECT_EQ(SceneName(), "AmazingCardEdit");
+    Tap("Button_Back");
+    WaitForScene("Profile");
+    Tap("Button_AmazingCardEdit");
+    WaitForScene("AmazingCardEdit");
+    EXPECT_EQ(Counts(), "0/3");
+}
+
 TEST_F(PackEdit, SubmittedPacksAreGoneForGood) {
     OpenWith(12);
     Tap("Button_AmazingCardAdd");
@@ -47,11 +60,11 @@ TEST_F(PackEdit, SubmittedPacksAreGoneForGood) {
     Wait(0.6);
     Picture("AmazingCardEdit");
     Tap("Button_Update");
-    EXPECT_EQ(Status(), "Status/busy");
+    EXPECT_EQ(SpriteOf("Image_Status"), "Status/busy");
     EXPECT_FALSE(CanTap("Button_Update") || CanTap("Button_Back"));
     Back();
     Wait(0.6);
-    EXPECT_EQ(Status(), "Status/success");
+    EXPECT_EQ(SpriteOf("Image_Status"), "Status/success");
     EXPECT_EQ(Counts(), "0/10");
     EXPECT_TRUE(CanTap("Button_Back"));
     Picture("AmazingCardEdit-given");
@@ -69,7 +82,7 @@ TEST_F(PackEdit, AFailedSaveTakesNothingThenOrLater) {
         Tap("Button_OK");
     }
     Wait(1);
-    EXPECT_EQ(Status(), "Status/failure");
+    EXPECT_EQ(SpriteOf("Image_Status"), "Status/failure");
     EXPECT_EQ(Counts(), "1/2");
     EXPECT_TRUE(CanTap("Button_Update") && CanTap("Button_Back"));
     Picture("AmazingCardEdit-failed");

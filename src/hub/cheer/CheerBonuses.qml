@@ -17,7 +17,7 @@ Row {
         drop: 0
         color: Theme.white
 
-        Picture { objectName: "Image_Bouns_" + bonus.stat; x: 14; y: 3; width: 104; height: 104 }
+        Picture { objectName: "Image_Bouns_" + bonus.stat; x: 28; y: 12; width: 86; height: 86 }
         Label { id: label; x: 126; height: parent.height; size: 44 }
     }
 

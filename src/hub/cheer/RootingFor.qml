@@ -21,22 +21,15 @@ Scene {
         Picture {
             id: speaker
             anchors.horizontalCenter: parent.horizontalCenter
-            y: crowd.y - 470
-            width: 960
-            height: 960
+            y: crowd.y - 640 - (parent.height - 2560) / 8
+            width: crowd.y + 320 - y
+            height: width
             source: "Candidate/" + (scene.hasFailed ? "lose_" : "cheer_") + scene.candidate
         }
         Picture {
             id: crowd
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: ground.top }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: ground.height - 170 }
             source: "Stage/crowd_1"
-        }
-        Rectangle {
-            id: ground
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: (parent.height - 2560) / 2 + 290
-            color: Theme.night
         }
         SpeechBubble {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: speaker.top; bottomMargin: 30 }
@@ -85,9 +78,9 @@ Scene {
         }
     }
     Rectangle {
+        id: ground
         anchors { top: frame.bottom; topMargin: -290; bottom: parent.bottom }
         width: parent.width
-        visible: ranking.visible
         color: Theme.night
     }
 
@@ -106,13 +99,13 @@ Scene {
             id: ranking
             objectName: "Panel_Main"
             anchors { fill: parent; topMargin: scene.hasDeadline ? 370 : 250; bottomMargin: 290 }
-            contentHeight: cards.height + 80
+            contentHeight: cards.height + 94
 
             Column {
                 id: cards
                 objectName: "Panel"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 30
+                y: 44
                 spacing: 46
 
                 Repeater {
@@ -142,7 +135,7 @@ Scene {
                 x: closed.visible ? (parent.width - width) / 2 : parent.width - width - Theme.margin
                 isMain: closed.visible
                 icon: "list"
-                text: isMain ? "看歷屆戰績" : "歷屆"
+                text: isMain ? "看歷屆戰績" : "戰績"
             }
             MainButton {
                 id: offer
