@@ -1,7 +1,9 @@
 import QtQuick
 import engine
 import ui
+import "../cards"
 import "../outcome"
+import "../photo"
 
 Scene {
     Rally {}
@@ -23,6 +25,7 @@ Scene {
             text: "點一下問號泡泡，聽聽選民怎麼說"
             size: Theme.body
         }
+        PackButton { x: 48; anchors { bottom: ticker.top; bottomMargin: 60 } }
         Ticker {
             id: ticker
             anchors.bottom: parent.bottom
@@ -36,6 +39,9 @@ Scene {
 
     ResultPanel {}
     UserSelectionPanel {}
+    EasterEggPanel {}
+    Screenshot {}
+    CardPanels {}
 
     ExitDialog { z: 2 }
 }

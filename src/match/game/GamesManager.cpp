@@ -8,20 +8,41 @@
 namespace tollivar {
 
 GamesManager::GamesManager(const Widget& root) : Controller(root) {
-    OnClick("Btn_ResultDone", &GamesManager::ClickResultDone);
+    OnClick("Panel_Result/Btn_ResultDone", &GamesManager::ClickResultDone);
     OnClick("Btn_ResultDone_Votingdate", &GamesManager::ClickResultDone);
     OnClick("Btn_UserSelection", &GamesManager::ClickUserSelection);
     OnClick("Btn_UserSelectionClose", &GamesManager::ClickUserSelectionClose);
+    OnClick("Btn_EasterEgg", &GamesManager::ClickEasterEgg);
+    OnClick("Button_EasterEggClose", &GamesManager::ClickEasterEggClose);
+    OnClick("Button_Shutter", &GamesManager::ScreenshotShot);
+    OnClick("Button_Share", &GamesManager::ScreenshotShare);
+    OnClick("Button_ClosePhoto", &GamesManager::ScreenshotDisable);
     OnClick("Button_Exit", [this] {
         Play(SFXType::Tap);
         OnBack();
     });
     OnClick("Button_DisableExit", &GamesManager::DisableExit);
     OnClick("Button_ExitGame", &GamesManager::ExitGame);
+    BindCardButtons();
+}
+
+void GamesManager::BindCardButtons() {
+    OnClick("Button_AmazingCard", &GamesManager::CilckAmazingCard);
+    OnClick("Button_AmazingCardIntoClose", &GamesManager::DisableAmazingCardInto);
+    OnClick("Button_Trash", &GamesManager::ClickTrashCan);
+    OnClick("Button_Use", &GamesManager::ClickUseAmazingCard);
+    OnClick("Button_Gift", &GamesManager::ClickGiftToCompetitors);
+    OnClick("Button_AmazingCardGift_Competitor_0", &GamesManager::ClickGiftToCompetitor_0);
+    OnClick("Button_AmazingCardGift_Competitor_1", &GamesManager::ClickGiftToCompetitor_1);
+    OnClick("Button_AmazingCardGift_Back", &GamesManager::ClikcDisableGiftToCompetitor);
+    OnClick("Button_CompetitorGetGiftClose", &GamesManager::ClickDisableAmazingCardCompetitorGetGift);
+    OnClick("Panel_AmazingCardResult/Btn_ResultDone", &GamesManager::ClickAmazingCardResultDone);
+    OnClick("Button_CompetitorUsedClose", &GamesManager::ClickDisableAmazingCardCompetitorUsed);
+    OnClick("Button_GetGift", &GamesManager::ClickGetGiftCard);
 }
 
 void GamesManager::Start() {
-    [[maybe_unused]] const bool isContinue = std::exchange(IsContinue, false);
+    const bool isContinue = std::exchange(IsContinue, false);
     const Candidate& record = match_.record;
     // The app was closed between the last answer and the result.
     if (record.remainingNumberofDays <= 0 && LeaveIfOver()) return;
@@ -33,7 +54,7 @@ void GamesManager::Start() {
     stage_.SetCrowdSprite();
     bubbles_.PlaceAll(QuizBubbles::kAfterEntry);
     stage_.SetCandidateSprite();
-    stage_.Intro();
+    stage_.Intro().Then([this, isContinue] { isContinue ? cards_.EnableAmazingCardBtn() : cards_.EnableAmazingCardInto(); });
     stage_.SetSnowEffect();
     news_.Start();
 }
@@ -48,6 +69,7 @@ void GamesManager::Update(float seconds) {
 }
 
 void GamesManager::OnBack() {
+    if (screenshot_.IsPhotoShown()) return ScreenshotDisable();
     if (!match_.IsLocked()) EnableExit();
 }
 
@@ -79,7 +101,8 @@ bool GamesManager::OpenQuestion(QuizKind kind, QuizReceiver& panel) {
 void GamesManager::ClickNormalQuizAnswer(int index) {
     TakeAnswer(QuizKind::Normal, quiz_, index);
     Panel_CandidateValue.Hide();  // the result card is to break the news
-    stage_.ShowAnswer(answer_, [this] { ShowResult(); });
+    screenshot_.EnableShutter();
+    stage_.ShowAnswer(answer_, [this] { ShowPhotoOrResult(); });
 }
 
 void GamesManager::ClickEventQuizAnswer(int index) {
@@ -102,6 +125,19 @@ void GamesManager::TakeAnswer(QuizKind kind, const QuizReceiver& panel, int inde
 
     userSelection_.InitSelected(round);
     status_.Init();
+    LoadAnswerPicture();
+}
+
+void GamesManager::LoadAnswerPicture() {
+    easterEgg_.ImageURL = answer_.PictureLink();
+    easterEgg_.ImageNeedLoaded = answer_.HasPictureFor(match_.record.id);
+    easterEgg_.Init();
+}
+
+void GamesManager::ShowPhotoOrResult() {
+    if (screenshot_.IsShot()) return screenshot_.EnablePhoto();
+    screenshot_.Disable();
+    ShowResult();
 }
 
 void GamesManager::ShowResult() {
@@ -138,6 +174,8 @@ void GamesManager::BeginDay() {
     bubbles_.PlaceAll(QuizBubbles::kAfterDay);
     status_.AnimInit(match_.lastDeltas, std::exchange(IsEvent, false));
     stage_.SetCandidateSprite();
+    cards_.EnableAmazingCardBtn();
+    cards_.CompetitorsUsedAmazingCard();
 }
 
 void GamesManager::ClickUserSelection() {
@@ -152,6 +190,35 @@ void GamesManager::ClickUserSelectionClose() {
     Play(SFXType::Tap);
     Panel_Result.Show();
     userSelection_.Root().Hide();
+}
+
+void GamesManager::ClickEasterEgg() {
+    Play(SFXType::Tap);
+    Panel_Result.Hide();
+    easterEgg_.Root().Show();
+    easterEgg_.AnimInit();
+}
+
+void GamesManager::ClickEasterEggClose() {
+    Play(SFXType::Tap);
+    Panel_Result.Show();
+    easterEgg_.Root().Hide();
+}
+
+void GamesManager::ScreenshotShot() {
+    Play(SFXType::CameraShutter);
+    screenshot_.Shot();
+}
+
+void GamesManager::ScreenshotShare() {
+    Play(SFXType::Tap);
+    screenshot_.ShareSS();
+}
+
+void GamesManager::ScreenshotDisable() {
+    Play(SFXType::Tap);
+    screenshot_.Disable();
+    ShowResult();
 }
 
 void GamesManager::EnableExit() {

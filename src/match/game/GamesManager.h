@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/cards/CardFlow.h"
 #include "match/game/BreakingNewsItemManager.h"
 #include "match/game/CompetitorMenu.h"
 #include "match/game/GamesCandidateReceiver.h"
@@ -10,6 +11,8 @@
 #include "match/game/UserSelectionReceiver.h"
 #include "match/outcome/ResultReceiver.h"
 #include "state/QuizLibrary.h"
+#include "match/photo/EasterEggReceiver.h"
+#include "match/photo/ScreenshotReceiver.h"
 
 namespace tollivar {
 
@@ -36,6 +39,25 @@ public:
 
     void ClickUserSelection();
     void ClickUserSelectionClose();
+    void ClickEasterEgg();
+    void ClickEasterEggClose();
+
+    void ScreenshotShot();
+    void ScreenshotShare();
+    void ScreenshotDisable();
+
+    void CilckAmazingCard() { cards_.CilckAmazingCard(); }
+    void DisableAmazingCardInto() { cards_.DisableAmazingCardInto(); }
+    void ClickTrashCan() { cards_.ClickTrashCan(); }
+    void ClickUseAmazingCard() { cards_.ClickUseAmazingCard(); }
+    void ClickGiftToCompetitors() { cards_.ClickGiftToCompetitors(); }
+    void ClickGiftToCompetitor_0() { cards_.ClickGiftToCompetitor(0); }
+    void ClickGiftToCompetitor_1() { cards_.ClickGiftToCompetitor(1); }
+    void ClikcDisableGiftToCompetitor() { cards_.ClikcDisableGiftToCompetitor(); }
+    void ClickDisableAmazingCardCompetitorGetGift() { cards_.ClickDisableAmazingCardCompetitorGetGift(); }
+    void ClickAmazingCardResultDone() { cards_.ClickAmazingCardResultDone(); }
+    void ClickDisableAmazingCardCompetitorUsed() { cards_.ClickDisableAmazingCardCompetitorUsed(); }
+    void ClickGetGiftCard() { cards_.ClickGetGiftCard(); }
 
     void EnableExit();
     void DisableExit();
@@ -45,9 +67,12 @@ public:
     void TestFunc();
 
 private:
+    void BindCardButtons();
     bool LeaveIfOver() const;
     bool OpenQuestion(QuizKind kind, QuizReceiver& panel);
     void TakeAnswer(QuizKind kind, const QuizReceiver& panel, int index);
+    void LoadAnswerPicture();
+    void ShowPhotoOrResult();
     void ShowResult();
     void BeginDay();
 
@@ -71,6 +96,9 @@ private:
     EventQuizReceiver event_{Find("Panel_Event"), QuizKind::Event, [this](int index) { ClickEventQuizAnswer(index); }};
     ResultReceiver result_{Panel_Result};
     UserSelectionReceiver userSelection_{Find("Panel_UserSelection")};
+    EasterEggReceiver easterEgg_{Find("Panel_EasterEgg")};
+    ScreenshotReceiver screenshot_{Find("Screenshot")};
+    CardFlow cards_{Root(), match_, status_, competitorMenu_, stage_};
 };
 
 }  // namespace tollivar
