@@ -15,6 +15,7 @@ Scrim {
     property alias extras: extras.data
 
     visible: false
+    dimness: 0.9
 
     Item {
         objectName: "Panel_ResultContent"

@@ -10,6 +10,7 @@ Scrim {
 
     objectName: "Panel_EasterEgg"
     visible: false
+    dimness: 0.9
 
     Plate {
         objectName: "Panel_EasterEggContent"

@@ -18,7 +18,8 @@ Item {
             icon: "camera"
             color: Theme.red
 
-            Tag { anchors.horizontalCenter: parent.horizontalCenter; y: 232; text: "拍張照"; size: 48; color: Theme.white }
+            Halo {}
+            Tag { anchors.horizontalCenter: parent.horizontalCenter; y: 240; text: "拍張照"; size: 48; color: Theme.white }
         }
     }
     Scrim {
