@@ -32,12 +32,13 @@ protected:
         Tap("Panel_Ans_0");
     }
 
+    // By bytes, since a Chinese character is wider than a letter.
     static QString Longest(QString Answer::*comment) {
         QString longest;
         for (const QuizKind kind : {QuizKind::Normal, QuizKind::Event}) {
             for (const Quiz& quiz : QuizLibrary::BuiltIn(kind)) {
                 for (const Answer& answer : quiz.answers) {
-                    if ((answer.*comment).size() > longest.size()) longest = answer.*comment;
+                    if ((answer.*comment).toUtf8().size() > longest.toUtf8().size()) longest = answer.*comment;
                 }
             }
         }
@@ -134,7 +135,7 @@ TEST_F(AnswerResult, OnlyTheLatestPictureFromTheWebOrOurOwnIsShown) {
     Tap("Btn_EasterEgg");
     ASSERT_TRUE(PumpUntil([&] { return IsShown("Rimage"); }));
     Wait(1);
-    Picture("Result-picture-tall");
+    Picture("Result-picture-upright");
 
     const Widget panel = driver->TheGame().Top()->Root().Find("Panel_EasterEgg");
     const Image picture = panel.Find("Rimage");

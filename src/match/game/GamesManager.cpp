@@ -54,7 +54,8 @@ void GamesManager::Start() {
     stage_.SetCrowdSprite();
     bubbles_.PlaceAll(QuizBubbles::kAfterEntry);
     stage_.SetCandidateSprite();
-    stage_.Intro().Then([this, isContinue] { isContinue ? cards_.EnableAmazingCardBtn() : cards_.EnableAmazingCardInto(); });
+    stage_.Intro().Then(
+        [this, isContinue] { isContinue ? cards_.EnableAmazingCardBtn() : cards_.EnableAmazingCardInto(); });
     stage_.SetSnowEffect();
     news_.Start();
 }

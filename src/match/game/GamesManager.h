@@ -10,9 +10,9 @@
 #include "match/game/QuizReceiver.h"
 #include "match/game/UserSelectionReceiver.h"
 #include "match/outcome/ResultReceiver.h"
-#include "state/QuizLibrary.h"
 #include "match/photo/EasterEggReceiver.h"
 #include "match/photo/ScreenshotReceiver.h"
+#include "state/QuizLibrary.h"
 
 namespace tollivar {
 
