@@ -7,7 +7,7 @@ const QStringList kBubbles{"Sprite_QuizIcon0", "Sprite_QuizIcon1", "Sprite_QuizI
 const QStringList kDoneButtons{"Btn_ResultDone", "Btn_ResultDone_Votingdate"};
 // What closes or accepts the card panels that come unasked.
 const QStringList kCardButtons{"Button_AmazingCardIntoClose", "Button_CompetitorUsedClose", "Button_GetGift",
-                               "Panel_AmazingCardResult/Btn_ResultDone"};
+                               "Panel_AmazingCardResult/Panel_ResultContent/Btn_ResultDone"};
 
 }  // namespace
 

@@ -51,6 +51,7 @@ TEST_F(WholeMatch, TheAnswersDecideHowItEnds) {
         for (const QuizKind kind : kQuizKinds) QuizLibrary::Publish(kind, QuizLibrary::List{quiz});
         SetUpMatch(MakeSturdy);
         Candidate player = Record();
+        for (Competitor& rival : player.CompetitorArray) rival.AmazingCardCount = 0;  // a gift could decide it too
         setUp(player);
         PlayerPrefsHelper::SaveCandidate(player.id, player);
 
