@@ -44,6 +44,10 @@ TEST_F(Profile, ShowsThePlayedCandidatesRecordAndProgress) {
     Picture("Profile-tips");
     Tap("Button_TipsClose");
     EXPECT_FALSE(IsShown("Panel_Tips"));
+    Tap("Button_AmazingCardEdit");
+    WaitForScene("AmazingCardEdit");
+    Tap("Button_Back");
+    WaitForScene("Profile");
     Back();
     WaitForScene("Menu");
 }

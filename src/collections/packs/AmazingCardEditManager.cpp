@@ -17,8 +17,8 @@ constexpr float kBusyAlpha = 0.35f;
 constexpr float kSubmitButtonDelay = 0.15f;
 constexpr float kReminderSeconds = 0.5f;
 
-void SetBright(const Button& button, bool isBright, float otherwise = kDimmedAlpha) {
-    button.SetAlpha(isBright ? 1 : otherwise);
+void SetBright(const Button& button, bool isBright) {
+    button.SetAlpha(isBright ? 1 : kDimmedAlpha);
     button.SetInteractable(isBright);
 }
 
@@ -105,11 +105,7 @@ void AmazingCardEditManager::ResetAmazingCard_Success() {
 
 void AmazingCardEditManager::SetUpdating(bool isUpdating, const QString& statusSprite) {
     iSUpdateing = isUpdating;
-    for (const Button& button : {Button_Back, Button_Update}) {
-        button.KillTweens();  // a pop-in would fade it up again
-        button.SetScale(1);
-        SetBright(button, !isUpdating, kBusyAlpha);
-    }
+    for (const Button& button : {Button_Back, Button_Update}) SetBusy(button, isUpdating, kBusyAlpha);
     Image_Status.SetSprite(statusSprite);
     Image_Status.Show();
 }
