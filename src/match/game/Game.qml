@@ -25,7 +25,8 @@ Scene {
             text: "點一下問號泡泡，聽聽選民怎麼說"
             size: Theme.body
         }
-        PackButton { x: 48; anchors { bottom: ticker.top; bottomMargin: 60 } }
+        // Above the bubbles, so that a tap meant for one never opens a pack.
+        PackButton { x: 30; y: Math.max(560, parent.height / 2 - 770) }
         Ticker {
             id: ticker
             anchors.bottom: parent.bottom
