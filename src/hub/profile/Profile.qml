@@ -89,7 +89,7 @@ Scene {
             Section {
                 objectName: "Panel_AmazingCard"
                 height: 290
-                title: "神奇卡片"
+                title: "驚奇卡"
                 tabColor: Theme.sky
 
                 Picture { x: 60; y: 66; width: 144; height: 192; rotation: -6; source: "Item/pack" }
