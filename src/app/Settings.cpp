@@ -22,7 +22,7 @@ constexpr TextRule kWebAddress{Http::IsWebAddress, "an http or https address"};
 constexpr TextRule kLink{[](const QString& text) { return !QUrl(text).scheme().isEmpty(); }, "a whole link"};
 constexpr TextRule kConnectionString{[](const QString& text) { return StorageAccount::Parse(text).has_value(); },
                                      "a connection string with AccountName, a Base64 AccountKey and TableEndpoint"};
-constexpr TextRule kTableName{[](const QString& text) { return text.contains(QRegularExpression("^[\\w-]+$")); },
+constexpr TextRule kTableName{[](const QString& text) { return text.contains(QRegularExpression("^[\\w-]+\\z")); },
                               "a name of letters and digits"};
 
 struct TextField {
@@ -93,7 +93,7 @@ void Set(Settings& settings, const QString& key, const QJsonValue& value) {
         for (const QJsonValue name : value.toArray()) settings.FileNames << name.toString();
         Require(value.isArray() && !settings.FileNames.contains(""), key, "a list of bundle names");
     } else {
-        Refuse("there is no setting named " + key);
+        Refuse("there is no setting named " + key.simplified());
     }
 }
 

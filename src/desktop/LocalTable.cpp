@@ -26,12 +26,14 @@ bool LocalTable::Connect() {
 
 Table::Rows LocalTable::Select(const TableQuery& query) {
     std::vector<TableRow> rows;
-    const auto collect = [&rows](const Database::Row& stored) {
+    const auto collect = [&rows, &query](const Database::Row& stored) {
         TableRow& row = rows.emplace_back(RowFromJson(QJsonDocument::fromJson(stored.Text(0).toUtf8()).object()));
+        row.PartitionKey = query.partitionKey;
+        row.RowKey = stored.Text(3);
         row.ETag = stored.Text(1);
         row.Timestamp = QDateTime::fromMSecsSinceEpoch(stored.Integer(2), Qt::UTC);
     };
-    const std::string select = "SELECT json, version, written FROM rows WHERE partitionKey = ? ";
+    const std::string select = "SELECT json, version, written, rowKey FROM rows WHERE partitionKey = ? ";
     Database& database = store_.Open();
     const bool isRead =
         query.rowKey ? database.Query(select + "AND rowKey = ?", {query.partitionKey, *query.rowKey}, collect)

@@ -25,12 +25,18 @@ QString Filter(const TableQuery& query) {
     return query.rowKey ? '(' + partition + ") and (RowKey eq " + Literal(*query.rowKey) + ')' : partition;
 }
 
-Table::Rows ReadRows(const HttpReply& reply) {
+// A row under other keys would be written back under them.
+bool Answers(const QJsonValue& row, const TableQuery& query) {
+    const QJsonValue rowKey = row["RowKey"];
+    return row["PartitionKey"] == query.partitionKey && (query.rowKey ? rowKey == *query.rowKey : rowKey.isString());
+}
+
+Table::Rows ReadRows(const HttpReply& reply, const TableQuery& query) {
     const QJsonValue values = QJsonDocument::fromJson(reply.body)["value"];
     if (!reply.IsSuccess() || !values.isArray()) return std::nullopt;
     std::vector<TableRow> rows;
     for (const QJsonValue value : values.toArray()) {
-        if (!value["RowKey"].isString()) return std::nullopt;
+        if (!Answers(value, query)) return std::nullopt;
         rows.push_back(RowFromJson(value.toObject()));
     }
     return rows;
@@ -41,8 +47,8 @@ Table::Rows ReadRows(const HttpReply& reply) {
 void AzureTable::Query(const TableQuery& query, std::function<void(const Rows&)> done) {
     const QString resource =
         tableName_ + "()?$filter=" + Encoded(Filter(query)) + "&$top=" + QString::number(query.take);
-    Http::instance->Send(account_.Request("GET", resource), [done = std::move(done)](const HttpReply& reply) {
-        const Rows rows = ReadRows(reply);
+    Http::instance->Send(account_.Request("GET", resource), [query, done = std::move(done)](const HttpReply& reply) {
+        const Rows rows = ReadRows(reply, query);
         if (!rows) Log("Table read failed: " + (reply.IsSuccess() ? "unreadable reply" : reply.error));
         done(rows);
     });
