@@ -95,6 +95,11 @@ TEST_F(DesktopOverlays, ASharedPictureGoesOnTheClipboardWithItsText) {
     Tap("Button_CloseShare");
     Wait(0.1);
     EXPECT_FALSE(IsShown("Panel_Share"));
+
+    NativeShare::instance->Share(Device::TemporaryCachePath() + "/a-picture-that-was-never-written-to-this-folder.png");
+    Wait(1);
+    EXPECT_EQ(TextOf("Text_ShareStatus"), "圖片沒有存成功，\n請再試一次。");
+    Picture("Share-failed");
 }
 
 TEST_F(DesktopOverlays, RemindersFollowTheAppsPause) {

@@ -84,8 +84,8 @@ void BoardPanel::FillRows(const QString& unit) {
     Root().Set("rowCount", static_cast<int>(rows_.size()));
     for (int place = 0; const auto& [name, score, isPlayer] : standings) {
         const Widget& row = rows_[place];
-        if (isPlayer)
-            Scroll_Standings.SetPosition(1 - static_cast<float>(place) / static_cast<float>(rows_.size() - 1));
+        const float depth = static_cast<float>(place) / static_cast<float>(rows_.size() - 1);
+        if (isPlayer) Scroll_Standings.SetPosition(1 - depth);
         row.Set("rank", ++place);
         row.Set("isPlayer", isPlayer);
         Text(row.Find("Text_Name")).SetText(name);

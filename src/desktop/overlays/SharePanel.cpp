@@ -14,6 +14,7 @@ SharePanel::SharePanel(const Widget& root, const SharedFile& file, bool isOnClip
     Text(Find("Text_ShareStatus"))
         .SetText(isOnClipboard ? "圖片和文字都複製好了，\n貼給親友拉票吧！" : "圖片沒有存成功，\n請再試一次。");
     Text(Find("Text_ShareText")).SetText(file.text);
+    Text(Find("Text_PathTitle")).SetText(isOnClipboard ? "圖片位置" : "原本要存在");
     Text(Find("Text_SharePath")).SetText(QDir::toNativeSeparators(file.path));
     OnClick("Button_CloseShare", &SharePanel::OnBack);
 }

@@ -24,7 +24,7 @@ Scene {
             drop: 0
             color: Theme.white
 
-            Tag { x: 40; y: -34; drop: 0; color: Theme.teal; text: "圖片位置" }
+            Tag { objectName: "Text_PathTitle"; x: 40; y: -34; drop: 0; color: Theme.teal }
             Label {
                 objectName: "Text_SharePath"
                 anchors { fill: parent; margins: 30; topMargin: 40 }
