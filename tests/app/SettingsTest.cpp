@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "engine/GameData.h"
+#include "platform/StorageAccount.h"
+#include "support/Mutator.h"
 
 namespace tollivar {
 namespace {
@@ -30,6 +32,29 @@ TEST(Settings, AFaultIsNamedWithoutItsValue) {
                     testing::ThrowsMessage<SettingsError>(
                         testing::AllOf(testing::HasSubstr(words), testing::Not(testing::HasSubstr("SECRET")))));
     }
+}
+
+// A connection string that is let through but cannot be used would send the player's data to the local table.
+TEST(MutatedSettings, AFileIsUsableOrRefusedInOneLineWithoutItsSecrets) {
+    const QString secret = "c2VjcmV0IG9mIHRoZSBpc2xhbmQgMjAyNCEh";
+    const QByteArray good = QString(R"({"ConnectionString":"AccountName=a;AccountKey=%1;TableEndpoint=https://a.test/",
+                    "TableName":"table", "mCheerPointsENDPOINT":"https://a.test/api?code=%1", "SdkKey":"%1",
+                    "IsEnable":true, "FileNames":["normal","event"], "FundraisingURL":"https://a.test/"})")
+                                .arg(secret)
+                                .toUtf8();
+    ASSERT_NO_THROW(Settings::FromJson(good));
+    ForEachMutation(good, [&](const QByteArray& mutation) {
+        try {
+            const Settings settings = Settings::FromJson(mutation);
+            EXPECT_TRUE(settings.ConnectionString.isEmpty() || StorageAccount::Parse(settings.ConnectionString));
+            EXPECT_TRUE(settings.mCheerPointsENDPOINT.isEmpty() || Http::IsWebAddress(settings.mCheerPointsENDPOINT));
+            EXPECT_THAT(settings.TableName.toStdString(), testing::MatchesRegex("[A-Za-z0-9_-]+"));
+            EXPECT_FALSE(settings.FileNames.contains(""));
+        } catch (const SettingsError& error) {
+            const QString line = error.what();
+            EXPECT_FALSE(line.contains(secret) || line.contains('\n')) << error.what();
+        }
+    });
 }
 
 }  // namespace
