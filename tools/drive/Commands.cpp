@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "drive/Driver.h"
@@ -14,11 +15,11 @@ public:
     explicit Arguments(QString text) : rest_(std::move(text)) {}
 
     QString Word(const char* meaning) {
-        rest_ = rest_.trimmed();
-        if (rest_.isEmpty()) throw DriveError(QString("missing %1").arg(meaning));
-        const QString word = rest_.section(' ', 0, 0);
-        rest_ = rest_.mid(word.size() + 1);
-        return word;
+        // Only the one blank after the word goes with it: those in a text to be typed count.
+        const auto word = QRegularExpression(R"((\S+)\s?)").match(rest_);
+        if (!word.hasMatch()) throw DriveError(QString("missing %1").arg(meaning));
+        rest_ = rest_.mid(word.capturedEnd());
+        return word.captured(1);
     }
 
     double Number(const char* meaning, double min, double max) {
@@ -102,7 +103,7 @@ void Run(Driver& driver, Arguments words, QJsonObject& answer) {
 QJsonObject RunCommand(Driver& driver, const QString& line) {
     QJsonObject answer{{"ok", true}};
     try {
-        Run(driver, Arguments(line), answer);
+        Run(driver, Arguments(line.endsWith('\r') ? line.chopped(1) : line), answer);
     } catch (const DriveError& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTextDocumentFragment>
 
 #include "engine/items/Areas.h"
 
@@ -40,14 +41,16 @@ bool Reacts(const QQuickItem& receiver) {
     return area ? area->IsInteractable() : receiver.inherits("QQuickTextInput");
 }
 
-Driver::Sight SightOf(QQuickItem& item, const QString& path, double alpha, bool tappable) {
+// As the player reads it, without the markup of rich text.
+std::optional<QString> TextOf(const QQuickItem& item) {
     const QVariant text = item.property("text");
-    return {path,
-            text.isValid() ? std::optional(text.toString()) : std::nullopt,
-            item.mapRectToScene(item.boundingRect()),
-            alpha,
-            tappable,
-            &item};
+    if (!text.isValid()) return std::nullopt;
+    if (!item.property("rich").toBool()) return text.toString();
+    return QTextDocumentFragment::fromHtml(text.toString()).toPlainText();
+}
+
+Driver::Sight SightOf(QQuickItem& item, const QString& path, double alpha, bool tappable) {
+    return {path, TextOf(item), item.mapRectToScene(item.boundingRect()), alpha, tappable, &item};
 }
 
 }  // namespace
