@@ -49,7 +49,10 @@ void Application::Introduce() {
     QCoreApplication::setApplicationVersion(TOLLIVAR_VERSION);
 }
 
-Application::Application(const Options& options)
+// The settings are read first, so that a start which they stop has not touched the save.
+Application::Application(const Options& options) : Application(options, Settings::Load(options.settingsFile)) {}
+
+Application::Application(const Options& options, const Settings& settings)
     : clock_(options.now),
       random_(options.seed),
       store_(MadeFolder(options.dataDir)),
@@ -63,7 +66,7 @@ Application::Application(const Options& options)
     }
     if (options.isLive) audio_.emplace();
     AddArt(game_.Pictures());
-    StartServices(options);
+    StartServices(options, settings);
     WatchSave();
 }
 
@@ -78,8 +81,7 @@ void Application::Open(const QString& scene) {
     game_.OpenScene(std::ranges::any_of(SceneList(), isUnready) ? "Disclaimer" : scene);
 }
 
-void Application::StartServices(const Options& options) {
-    const Settings settings = Settings::Load(options.settingsFile);
+void Application::StartServices(const Options& options, const Settings& settings) {
     if (options.isLive && settings.NeedsNetwork()) device_.SetNetwork(Device::Network::AskSystem);
     services_ = std::make_unique<Services>(
         settings, Services::Options{options.dataDir, options.offline, !options.isLive}, overlays_);
@@ -88,16 +90,16 @@ void Application::StartServices(const Options& options) {
 
 void Application::WatchSave() {
     if (store_.HowItOpened() == PreferenceStore::Opening::SetAside) {
-        Notice::Show("存檔讀不出來", QString("原本的存檔已另存為「%1」，沒有被覆蓋。遊戲會從頭開始。")
+        Notice::Show("存檔讀不出來", QString("原本的存檔沒有被覆蓋，已另存為\n「%1」。\n遊戲會從頭開始。")
                                          .arg(QFileInfo(store_.SetAsidePath()).fileName()));
     } else if (store_.HowItOpened() == PreferenceStore::Opening::Unreadable) {
-        Notice::Show("存檔讀不出來", "原本的存檔沒有被更動，但這次的進度無法儲存。請檢查存檔資料夾的權限。");
+        Notice::Show("存檔讀不出來", "原本的存檔沒有被更動，\n但這次的進度無法儲存。\n請檢查存檔資料夾的權限。");
         return;
     }
     store_.WriteFailed.Subscribe(life_, [] {
         Clock::NextFrame([] {
             Notice::Show("進度存不進去",
-                         "儲存空間可能滿了，請清出一些空間。遊戲會繼續嘗試儲存，在那之前請先不要關閉。");
+                         "儲存空間可能滿了，請清出一些空間。\n遊戲會繼續嘗試儲存，\n在那之前請先不要關閉。");
         });
     });
 }

@@ -18,6 +18,7 @@
 namespace tollivar {
 
 class Services;
+struct Settings;
 
 // One run of the game: it owns the clock, the seed, the save, the long-lived services and the window.
 class Application {
@@ -35,7 +36,9 @@ public:
     Game& TheGame() { return game_; }
 
 private:
-    void StartServices(const Options& options);
+    Application(const Options& options, const Settings& settings);
+
+    void StartServices(const Options& options, const Settings& settings);
     void WatchSave();
 
     Clock clock_;
