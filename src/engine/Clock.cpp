@@ -9,7 +9,8 @@ namespace tollivar {
 
 QDateTime Clock::Now() {
     const auto& start = instance->start_;
-    return start ? start->addMSecs(std::llround(instance->seconds_ * 1000)) : QDateTime::currentDateTime();
+    if (!start) return QDateTime::currentDateTime();
+    return start->addMSecs(std::llround((instance->seconds_ + instance->secondsAway_) * 1000));
 }
 
 double Clock::HoursSince(const QDateTime& moment) {

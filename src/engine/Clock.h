@@ -27,6 +27,8 @@ public:
     static void NextFrame(std::function<void()> call) { After(0, std::move(call)); }
 
     void Advance(double seconds);
+    // Time spent in the background: the calendar goes on while game time stands still.
+    void AdvanceCalendar(double seconds) { secondsAway_ += seconds; }
 
     // Scales the time that scenes get: 0 stops their tweens and timed calls. The services' time goes on.
     double timeScale = 1;
@@ -34,6 +36,7 @@ public:
 private:
     std::optional<QDateTime> start_;
     double seconds_ = 0;
+    double secondsAway_ = 0;
     std::multimap<double, std::function<void()>> calls_;
 };
 

@@ -32,7 +32,10 @@ Game::~Game() {
 }
 
 void Game::CloseAll() {
-    overlays_.clear();
+    while (!overlays_.empty()) {
+        const auto closed = std::move(overlays_.back());
+        overlays_.pop_back();
+    }
     scene_.reset();
 }
 
@@ -51,6 +54,7 @@ void Game::OpenScene(const QString& name) {
         const Step step;
         scene_.reset();
         sceneName_ = next;
+        pressesInScene_ = 0;
         try {
             scene_ = std::make_unique<Scene>(templates_, entry->qml, CanvasItem(), entry->makeController);
             scene_->Start();
@@ -71,7 +75,7 @@ void Game::ShowOverlay(const QString& qml, const ControllerMaker& makeController
 }
 
 void Game::Frame(float seconds) {
-    if (isPaused_) return;
+    if (isPaused_) return Clock::instance->AdvanceCalendar(seconds);
     {
         const Step step;
         Clock::instance->Advance(seconds);
@@ -110,22 +114,46 @@ void Game::SetPaused(bool paused) {
 
 void Game::Gate(QEvent& event, const std::function<void()>& deliver) {
     if (IsBackKey(event)) return PressBack();
-    const auto type = event.type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) {
-        return deliver();
-    }
-
-    const auto& mouse = static_cast<const QMouseEvent&>(event);
-    pointer_ = mouse.position();
-    isPointerDown_ = mouse.buttons().testFlag(Qt::LeftButton);
-    if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton) {
-        wasPressed_ = true;
-        pressedItem_ = InputItemAt(CanvasItem(), pointer_);
-        // A press anywhere else ends the edit of a text field.
-        QQuickItem* focused = window_->activeFocusItem();
-        if (focused && focused != pressedItem_ && focused->inherits("QQuickTextInput")) focused->setFocus(false);
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            const auto& mouse = static_cast<const QMouseEvent&>(event);
+            pointer_ = mouse.position();
+            isPointerDown_ = mouse.buttons().testFlag(Qt::LeftButton);
+            if (mouse.isBeginEvent() && mouse.button() == Qt::LeftButton) NotePress();
+            break;
+        }
+        // Qt Quick turns touches into mouse events for the items, but the window never sees those.
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+            pointer_ = static_cast<const QTouchEvent&>(event).points().first().scenePosition();
+            isPointerDown_ = true;
+            if (event.type() == QEvent::TouchBegin) NotePress();
+            break;
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: isPointerDown_ = false; break;
+        case QEvent::MouseButtonDblClick:
+            // Its first half changed the scene, so the second was not meant for what lies here now.
+            if (pressesInScene_ == 1) return CancelPress();
+            break;
+        default: break;
     }
     deliver();
+}
+
+void Game::NotePress() {
+    ++pressesInScene_;
+    wasPressed_ = true;
+    pressedItem_ = InputItemAt(CanvasItem(), pointer_);
+    // A press anywhere else ends the edit of a text field.
+    QQuickItem* focused = window_->activeFocusItem();
+    if (focused && focused != pressedItem_ && focused->inherits("QQuickTextInput")) focused->setFocus(false);
+}
+
+void Game::CancelPress() {
+    wasPressed_ = isPointerDown_ = false;
+    if (auto* item = qobject_cast<QQuickItem*>(pressedItem_)) item->ungrabMouse();
 }
 
 QQuickItem* Game::HeldItem() const {

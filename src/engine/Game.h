@@ -58,7 +58,7 @@ public:
 
     void Frame(float seconds);
     void PressBack();
-    // The app goes to the background or comes back. Game time stands still meanwhile.
+    // The app goes to the background or comes back. Game time stands still meanwhile; the calendar does not.
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused_; }
     Event<bool> PauseChanged;
@@ -79,6 +79,8 @@ public:
 
 private:
     void Gate(QEvent& event, const std::function<void()>& deliver);
+    void NotePress();
+    void CancelPress();
     void ChangeScenes();
 
     std::vector<SceneEntry> entries_;
@@ -94,6 +96,7 @@ private:
     bool isPointerDown_ = false;
     bool wasPressed_ = false;
     QPointer<QObject> pressedItem_;
+    int pressesInScene_ = 0;
     bool isPaused_ = false;
 };
 

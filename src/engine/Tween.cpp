@@ -240,8 +240,10 @@ Tween Timeline::Timer(float seconds) {
     return Tween(Schedule(seconds));
 }
 
-TweenSequence Timeline::Sequence() {
-    return TweenSequence(Schedule(0));
+TweenSequence Timeline::Sequence(const void* target) {
+    auto state = Schedule(0);
+    state->channel.target = target;
+    return TweenSequence(std::move(state));
 }
 
 void Timeline::Advance(float seconds) {

@@ -91,7 +91,7 @@ public:
 
     Tween Start(TweenChannel channel, TweenChannel::Value to, float seconds);
     Tween Timer(float seconds);
-    TweenSequence Sequence();
+    TweenSequence Sequence(const void* target = nullptr);
 
     void Advance(float seconds);
     void KillOf(const void* target);

@@ -112,7 +112,12 @@ Widget Widget::Spawn(const QString& qml, const QString& name) const {
 void Widget::Destroy() const {
     QQuickItem* item = Item();
     if (!item) return;
-    for (const Node* inner : item->findChildren<Node*>()) inner->OwningScene().Tweens().KillOf(inner);
+    // A widget's tweens name its node and its sequences its item, so that KillTweens can spare those.
+    for (const Node* inner : item->findChildren<Node*>()) {
+        Timeline& tweens = inner->OwningScene().Tweens();
+        tweens.KillOf(inner);
+        tweens.KillOf(&inner->Item());
+    }
     // The item may be the one whose tap is being handled, so it is only put out of sight for now.
     item->setVisible(false);
     item->setObjectName({});
@@ -285,7 +290,7 @@ Tween Widget::Count(double from, double to, float seconds, std::function<void(do
 }
 
 TweenSequence Widget::Sequence() const {
-    return *this ? GetNode()->OwningScene().Tweens().Sequence() : TweenSequence();
+    return *this ? GetNode()->OwningScene().Tweens().Sequence(Item()) : TweenSequence();
 }
 
 void Widget::KillTweens() const {

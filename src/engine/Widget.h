@@ -45,6 +45,7 @@ public:
 
     // Makes a child from a template: a QML file's path below src/, without the ending.
     Widget Spawn(const QString& qml, const QString& name = {}) const;
+    // Also ends the tweens, sequences and timed calls of the widget and of all it holds.
     void Destroy() const;
     void BringToFront() const;
     int SiblingIndex() const;

@@ -27,9 +27,10 @@ QString Head(const QString& text, qsizetype characters) {
 }
 
 void ShowRich(const Text& label, const QString& markup, qsizetype characters) {
-    const bool hasTags = markup.contains(RichTag());
-    label.Set("rich", hasTags);
-    label.SetText(hasTags ? RichTextToHtml(markup, characters) : Head(markup, characters));
+    if (!markup.contains(RichTag())) return label.SetText(Head(markup, characters));
+    // In this order, so that the plain text before it is never read as HTML.
+    label.Set("text", RichTextToHtml(markup, characters));
+    label.Set("rich", true);
 }
 
 }  // namespace
@@ -53,6 +54,11 @@ QString RichTextToHtml(const QString& markup, qsizetype characters) {
 
 Text::Text(const Widget& widget) : Widget(widget) {
     Require("text", "a text");
+}
+
+void Text::SetText(const QString& text) const {
+    if (Get("rich").toBool()) Set("rich", false);
+    Set("text", text);
 }
 
 void Text::SetRichText(const QString& markup) const {

@@ -17,7 +17,8 @@ public:
     Text(const Widget& widget);
 
     QString GetText() const { return Get("text").toString(); }
-    void SetText(const QString& text) const { Set("text", text); }
+    // Shown as it stands, also by a label that showed rich text before.
+    void SetText(const QString& text) const;
     void SetNumber(qint64 number) const { SetText(QString::number(number)); }
     // For a Label only: takes <b>, <i>, <color=#RRGGBB> and <size=N>, and shows all else as it stands.
     void SetRichText(const QString& markup) const;

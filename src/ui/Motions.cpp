@@ -45,7 +45,7 @@ Tween PopInCell(const Widget& cell, int cellsBefore) {
 Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger) {
     constexpr float kDistance = 2000;
     if (rows.empty()) return {};
-    const TweenSequence all = rows.front().Canvas().Sequence();
+    TweenSequence all = rows.front().Canvas().Sequence();
     float delay = 0;
     for (const Widget& row : rows) {
         all.Insert(delay, row.Find("Panel_Anim").MoveX(0, seconds).From(-kDistance).Eased(Ease::OutExpo));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Clock.h"
 #include "engine/Stage.h"
 #include "ui/Behaviours.h"
 #include "ui/Motions.h"
@@ -36,6 +37,57 @@ TEST_F(Scenes, WhatIsHiddenShrunkCoveredOrLeavingTakesNoTap) {
         Click(centre);
         EXPECT_EQ(taps, 1) << name;
     }
+}
+
+TEST_F(Scenes, APressIsNoTapOnceADialogCoversIt) {
+    const Button button = Find("Button_Go");
+    button.OnClick([] { ADD_FAILURE(); });
+    Send(QEvent::MouseButtonPress, CentreOf(button));
+    Find("Dialog").Show();
+    Send(QEvent::MouseButtonRelease, CentreOf(button));
+}
+
+TEST_F(Scenes, ADoubleClickIsTwoTapsUnlessTheFirstChangesTheScene) {
+    for (const bool changesScene : {false, true}) {
+        game.OpenScene("Workbench");
+        const QPointF centre = CentreOf(Find("Button_Go"));
+        Click(centre);
+        if (changesScene) game.OpenScene("Workbench");
+        bool isTapped = false;
+        Button(Find("Button_Go")).OnClick([&] { isTapped = true; });
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            Send(type, centre);
+        }
+        EXPECT_EQ(isTapped, !changesScene);
+    }
+}
+
+TEST_F(Scenes, ADestroyedWidgetTakesItsTimedCallsWithIt) {
+    int calls = 0;
+    Find("Button_First").Sequence().Wait(1).Then([] { ADD_FAILURE(); });
+    Find("Button_Go").Sequence().Wait(1).Then([&] { ++calls; });
+    Find("List").Destroy();
+    Find("Button_Go").KillTweens();
+    Run(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Scenes, PlainTextAfterRichTextIsNotReadAsMarkup) {
+    const Text label = Find("Text_Count");
+    label.SetText("<i></i>甲");
+    const float plainWidth = label.Size().x;
+    label.SetRichText("<b>乙</b>");
+    label.SetText("<i></i>甲");
+    EXPECT_EQ(label.Size().x, plainWidth);
+}
+
+TEST_F(Scenes, APauseStopsTheSceneButNotTheCalendar) {
+    const QDateTime before = Clock::Now();
+    const Tween fade = Find("Button_Go").Fade(0, 1);
+    game.SetPaused(true);
+    Run(5);
+    EXPECT_FALSE(fade.IsComplete());
+    EXPECT_EQ(before.secsTo(Clock::Now()), 5);
 }
 
 TEST_F(Scenes, TweensStandStillUnderAnOverlayAndDieWithTheScene) {
@@ -75,6 +127,22 @@ TEST_F(Scenes, TheStageFindsAColliderThroughItsZoomButNotThroughADialog) {
     Send(QEvent::MouseMove, onBubble);
     EXPECT_EQ(stage.HeldActor(), bubble);
     Find("Dialog").Show();
+    EXPECT_FALSE(stage.HeldActor());
+}
+
+TEST_F(Scenes, AFingerOnATouchScreenHoldsAnActor) {
+    const QPointingDevice screen("screen", 1, QInputDevice::DeviceType::TouchScreen,
+                                 QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+    const Stage stage = Find("Stage");
+    const auto touch = [&](QEvent::Type type, QEventPoint::State state) {
+        const QPointF at = CentreOf(Find("Bubble"));
+        QTouchEvent event(type, &screen, Qt::NoModifier, {QEventPoint(0, state, at, at)});
+        QCoreApplication::sendEvent(&game.Window(), &event);
+        Run(0.1f);
+    };
+    touch(QEvent::TouchBegin, QEventPoint::Pressed);
+    EXPECT_EQ(stage.HeldActor(), Find("Bubble"));
+    touch(QEvent::TouchEnd, QEventPoint::Released);
     EXPECT_FALSE(stage.HeldActor());
 }
 

@@ -23,7 +23,9 @@ void TapArea::mouseMoveEvent(QMouseEvent* /*event*/) {
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent* event) {
-    const bool isClick = pressed_ && interactable_ && contains(event->position());
+    // A dialog may have opened over it while the finger was down.
+    const bool isClick =
+        pressed_ && interactable_ && InputItemAt(*window()->contentItem(), event->scenePosition()) == this;
     SetPressed(false);
     if (isClick) Q_EMIT clicked();
 }
