@@ -1,0 +1,34 @@
+#include "collections/album/PosterShare.h"
+
+#include <QDir>
+
+#include "engine/Game.h"
+#include "platform/Device.h"
+#include "services/NativeShare.h"
+#include "ui/Screen.h"
+
+namespace tollivar {
+
+Routine PosterShare::TakeSS(std::function<void(const Widget&)> fill, std::function<void()> record) {
+    constexpr float kShutterSeconds = 0.05f;
+    if (std::exchange(isBusy_, true)) co_return;
+    Play(SFXType::CameraShutter);
+    co_await NextFrame();
+    const QImage texture = Game::Photograph(poster_.qml, poster_.pixels, poster_.pixels.width(), [&](Widget root) {
+        fill(root);
+        return std::make_unique<Controller>(root);
+    });
+    co_await After(kShutterSeconds);
+    record();
+    ShareSS(texture);
+    isBusy_ = false;
+}
+
+void PosterShare::ShareSS(const QImage& texture) const {
+    const QString filePath = QDir(Device::TemporaryCachePath()).filePath(poster_.fileName);
+    // An earlier picture must not go out in place of this one.
+    if (!texture.save(filePath)) QFile::remove(filePath);
+    NativeShare::instance->Share(filePath);
+}
+
+}  // namespace tollivar

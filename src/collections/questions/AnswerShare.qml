@@ -1,0 +1,62 @@
+import QtQuick
+import ui
+
+// An answer above the bar of its share.
+Item {
+    id: row
+
+    required property int answer
+    required property color tone
+
+    width: parent.width
+    height: 290
+
+    Plate {
+        id: box
+
+        property bool big
+
+        objectName: "Panel_Ans_" + row.answer
+        y: 180 - height
+        width: parent.width
+        height: big ? 180 : 140
+        line: 8
+        drop: 0
+        color: Theme.white
+
+        Tag {
+            x: 26
+            anchors.verticalCenter: parent.verticalCenter
+            size: Theme.body
+            drop: 0
+            color: row.tone
+            text: "ABC"[row.answer]
+        }
+        Label {
+            objectName: "Text_Ans_" + row.answer
+            anchors { fill: parent; leftMargin: 140; rightMargin: 36; topMargin: 8; bottomMargin: 8 }
+            size: box.big ? 56 : 60
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+    Item {
+        objectName: "Panel_Percentage_" + row.answer
+        y: 186
+        width: parent.width
+        height: 96
+
+        Bar {
+            objectName: "Slider_Ans_" + row.answer
+            fillName: "Image_Fill_" + row.answer
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 200
+            height: 68
+            color: Theme.night
+        }
+        Label {
+            objectName: "Text_Percentage_" + row.answer
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            size: Theme.large
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "collections/album/Album.h"
+#include "collections/questions/Pages.h"
+#include "state/QuizKind.h"
+
+namespace tollivar {
+
+// Every question of one kind by number, a page at a time.
+class CollectListManager : public Controller {
+public:
+    // Where the player was when a question was opened. It lasts for the game's run and is never saved.
+    struct Bookmark {
+        static constexpr float kFreshEntry = -1;
+
+        float ScrollYValueTemp = kFreshEntry;
+        int ToggleIDTemp = 0;
+    };
+
+    CollectListManager(const Widget& root, std::shared_ptr<Bookmark> bookmark);
+
+    void Start() override;
+    void OnBack() override { BackClick(); }
+
+    void BackClick();
+    void OnToggleClick(const Toggle& toggle, int page);
+    void Click(int id);
+
+private:
+    void ShowKind() const;
+    void InstantiateCollectToggleItem(int page, bool animate, bool selected);
+    void LoadItems(bool animate, int page);
+    void InstantiateItem(int id, bool animate);
+
+    std::shared_ptr<Bookmark> bookmark_;
+    CollectItemType mType;
+    Pages pages_;
+    Album album_{Root()};
+    Widget Panel_Toggle = Find("Panel_Toggle");
+};
+
+}  // namespace tollivar

@@ -1,0 +1,66 @@
+import QtQuick
+import engine
+import ui
+
+// The sheet with a question, its answers' shares and their total.
+Plate {
+    id: sheet
+
+    property int rows: 3
+    property alias candidateIcon: icon.source
+
+    width: 1320
+    height: rows < 3 ? 1470 : 1726
+    radius: 64
+
+    Plate {
+        objectName: "Panel_Quiz"
+        anchors { fill: parent; margins: 50; bottomMargin: shares.height + 90 }
+        drop: 0
+        color: Theme.night
+
+        // Never seen: it holds the whole question, so that the typed copy neither moves nor changes size.
+        Label {
+            id: whole
+            objectName: "Text_Quiz_Size"
+            anchors { fill: parent; margins: 56; topMargin: 30; bottomMargin: 50 }
+            size: 72
+            color: "transparent"
+            horizontalAlignment: Text.AlignLeft
+
+            Label {
+                objectName: "Text_Quiz_Real"
+                y: (whole.height - whole.contentHeight) / 2
+                width: whole.width
+                size: whole.rich ? whole.size : whole.fontInfo.pixelSize
+                color: Theme.white
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        LikeToggle { objectName: "Btn_QuizLike"; x: parent.width - 170; y: parent.height - 86 }
+    }
+    Column {
+        id: shares
+        objectName: "Panel_MainData"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 50; bottomMargin: 36 }
+
+        AnswerShare { answer: 0; tone: Theme.deepRed }
+        AnswerShare { answer: 1; tone: Theme.teal }
+        AnswerShare { answer: 2; tone: Theme.blue; visible: sheet.rows > 2 }
+        Item {
+            objectName: "Panel_TotalAnswered"
+            width: parent.width
+            height: 190
+
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                spacing: 20
+
+                Picture { id: icon; objectName: "Image_SelectedCandidateIcon"; width: 160; height: 160 }
+                Label { objectName: "Text_TotalAnswered_Front"; height: 160 }
+                Label { objectName: "Text_TotalAnswered"; height: 150; size: 80; color: Theme.deepRed }
+                Label { objectName: "Text_TotalAnswered_Back"; height: 160 }
+            }
+        }
+    }
+}
