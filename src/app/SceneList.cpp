@@ -6,6 +6,11 @@
 #include "hub/cheer/RootingForHistoryManager.h"
 #include "hub/cheer/RootingForManager.h"
 #include "hub/letters/LetterManager.h"
+#include "collections/badges/BadgeListManager.h"
+#include "collections/cards/AmazingCardListManager.h"
+#include "collections/menu/CollectMenuManager.h"
+#include "collections/questions/CollectDetailManager.h"
+#include "collections/questions/CollectListManager.h"
 #include "hub/menu/MenuManager.h"
 #include "hub/profile/ProfileEditManager.h"
 #include "hub/profile/ProfileManager.h"
@@ -66,6 +71,13 @@ std::vector<ListedScene> SceneList() {
         {{"AmazingCardEdit", "collections/packs/AmazingCardEdit", Make<AmazingCardEditManager>()}, Needs::Candidate},
 
         // Collections
+        {{"CollectMenu", "collections/menu/CollectMenu", Make<CollectMenuManager>()}, Needs::Candidate},
+        {{"CollectList", "collections/questions/CollectList",
+          Make<CollectListManager>(std::make_shared<CollectListManager::Bookmark>())},
+         Needs::Candidate},
+        {{"CollectDetail", "collections/questions/CollectDetail", Make<CollectDetailManager>()}, Needs::Candidate},
+        {{"BadgeList", "collections/badges/BadgeList", Make<BadgeListManager>()}, Needs::Candidate},
+        {{"AmazingCardList", "collections/cards/AmazingCardList", Make<AmazingCardListManager>()}, Needs::Candidate},
     };
 }
 

@@ -2,8 +2,8 @@
 
 #include "collections/badges/BadgeProgress.h"
 #include "engine/Game.h"
+#include "hub/progress/Collected.h"
 #include "state/PlayerPrefsHelper.h"
-#include "state/Shelf.h"
 #include "ui/Screen.h"
 
 namespace tollivar {

@@ -1,19 +1,11 @@
 #include "collections/badges/BadgeProgress.h"
 
 #include "collections/badges/BadgeCatalogue.h"
-#include "state/CandidateManager.h"
+#include "hub/progress/Collected.h"
 #include "state/PlayerPrefsHelper.h"
 
 namespace tollivar {
 namespace {
-
-int OnlineMatchCount() {
-    int count = 0;
-    for (const Candidate& candidate : CandidateManager::GetAllCandidate()) {
-        count += candidate.onlinewin + candidate.onlinelose;
-    }
-    return count;
-}
 
 struct Progress {
     int badge;
@@ -23,7 +15,7 @@ struct Progress {
 
 constexpr std::array<Progress, 7> kProgress{{
     {0, PlayerPrefsHelper::LoadPlayForLoveCount, 500},
-    {36, OnlineMatchCount, 100},
+    {36, GetOnlineMatchCount, 100},
     {44, PlayerPrefsHelper::LoadWatchRewardedADsCount, 100},
     {57, PlayerPrefsHelper::LoadGetAmazingCard79Count, 3},
     {58, PlayerPrefsHelper::LoadGetAmazingCard78Count, 5},
