@@ -88,6 +88,14 @@ Tween Bob(const Widget& widget, float height, float seconds) {
     return widget.MoveY(height, seconds).From(0).Loops(kForever, Loop::Yoyo);
 }
 
+Tween RedDotBob(const Widget& dot) {
+    const TweenSequence bob = dot.Sequence();
+    for (const auto& [height, seconds] : {std::pair{15.0f, 0.6f}, {0, 0.6f}, {-10, 0.4f}, {0, 0.4f}}) {
+        bob.Append(dot.MoveY(height, seconds).Eased(Ease::Linear));
+    }
+    return bob.Loops(kForever);
+}
+
 Tween FlyReward(const Widget& counter, const Flight& flight) {
     constexpr float kScatter = 200;
     constexpr float kStartScale = 0.7f;

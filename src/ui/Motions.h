@@ -39,6 +39,8 @@ Tween RefusalShake(const Widget& control, float reach = 50);
 
 // Floats up and down without end.
 Tween Bob(const Widget& widget, float height, float seconds);
+// The endless bob of a red dot with a count.
+Tween RedDotBob(const Widget& dot);
 
 struct Flight {
     QString sprite = "Item/ticket";

@@ -323,11 +323,9 @@ TEST_F(Collections, ACardShowsALockOrItsLevelUntilItIsDrawn) {
 TEST_F(Collections, ListsScrollByDragWheelAndFlickWithoutOpeningACell) {
     Collect(1);
     const int dots = LoadTotalTipsCount();
-    const auto send = [this](auto&& event) { QCoreApplication::sendEvent(&driver->TheGame().Window(), &event); };
     // A list coasts in real time.
-    const auto coastsOn = [this] {
-        const double start = Scrolled();
-        return PumpUntil([&] { return Scrolled() > start + 100; }, std::chrono::seconds(5));
+    const auto coastsPast = [this](double place) {
+        return PumpUntil([&] { return Scrolled() > place; }, std::chrono::seconds(5));
     };
     for (const char* scene : {"CollectList", "BadgeList", "AmazingCardList"}) {
         SCOPED_TRACE(scene);
@@ -338,12 +336,16 @@ TEST_F(Collections, ListsScrollByDragWheelAndFlickWithoutOpeningACell) {
         driver->Drag(middle, above);
         EXPECT_GT(Scrolled(), 200);
 
-        send(QWheelEvent(middle, middle, {}, {0, -240}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
-        EXPECT_TRUE(coastsOn());
+        Wait(3);
+        const double dragged = Scrolled();
+        QWheelEvent notch(middle, middle, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        notch.setTimestamp(static_cast<quint64>(Clock::Seconds() * 1000));
+        QCoreApplication::sendEvent(&driver->TheGame().Window(), &notch);
+        EXPECT_TRUE(coastsPast(dragged + 200)) << Scrolled() - dragged;
 
         driver->Scroll("ScrollView", 1);
         driver->Flick(middle, above);
-        EXPECT_TRUE(coastsOn());
+        EXPECT_TRUE(coastsPast(Scrolled() + 100));
     }
     EXPECT_EQ(LoadTotalTipsCount(), dots);
 }

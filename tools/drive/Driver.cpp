@@ -134,7 +134,7 @@ void Driver::TapAt(QPointF pixel) {
     Frame();
 }
 
-void Driver::Drag(QPointF from, QPointF to) {
+void Driver::Swipe(QPointF from, QPointF to, double restSeconds) {
     constexpr int kMoves = 12;
     SettleLayout(TheGame().CanvasItem());
     SendMouse(QEvent::MouseButtonPress, from);
@@ -142,7 +142,7 @@ void Driver::Drag(QPointF from, QPointF to) {
         Frame();
         SendMouse(QEvent::MouseMove, from + (to - from) * move / kMoves);
     }
-    Wait(0.25);  // the finger rests, so that nothing is flicked
+    Wait(restSeconds);
     SendMouse(QEvent::MouseButtonRelease, to);
     Frame();
 }

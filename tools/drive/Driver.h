@@ -54,7 +54,9 @@ public:
     void Scroll(const QString& path, float position);
 
     void TapAt(QPointF pixel);
-    void Drag(QPointF from, QPointF to);
+    // The finger rests before it lifts, so that nothing coasts on.
+    void Drag(QPointF from, QPointF to) { Swipe(from, to, 0.25); }
+    void Flick(QPointF from, QPointF to) { Swipe(from, to, 0); }
     void Back();
     QImage Shot();
 
@@ -63,6 +65,7 @@ public:
 private:
     QQuickItem& Require(const QString& path);
     std::optional<QPointF> TapPoint(QQuickItem& item);
+    void Swipe(QPointF from, QPointF to, double restSeconds);
     void SendMouse(QEvent::Type type, QPointF pixel);
 
     Journal journal_;

@@ -21,7 +21,7 @@ SafeFrame {
     Header { id: header; backName: "Btn_Back" }
     Picture {
         objectName: "Image_Host"
-        anchors { right: parent.right; rightMargin: 10; bottom: summary.bottom; bottomMargin: Theme.line }
+        anchors { right: parent.right; rightMargin: 44; bottom: summary.bottom; bottomMargin: Theme.line }
         z: 1
         width: 400
         height: 400
@@ -36,7 +36,7 @@ SafeFrame {
 
         Picture { id: icon; objectName: "Image_Icon"; x: 30; y: 20; width: 170; height: 170 }
         Label { id: caption; anchors.baseline: tally.baseline; x: 226; color: Theme.slate }
-        Tally { id: tally; x: 226; y: 12; width: 740 }
+        Tally { id: tally; x: 226; y: 12; width: 720 }
     }
     Column {
         id: extras

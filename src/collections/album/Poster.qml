@@ -6,7 +6,7 @@ import ui
 Scene {
     property alias color: ground.color
 
-    Backdrop { id: ground; centre: 0.36; buntingY: -20 }
+    Backdrop { id: ground; centre: 0.36; buntingY: 0 }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width

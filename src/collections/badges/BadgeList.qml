@@ -4,6 +4,12 @@ import ui
 import "../album"
 
 Scene {
+    component Paragraph: Label {
+        anchors { fill: parent; margins: 44 }
+        size: 56
+        horizontalAlignment: Text.AlignLeft
+    }
+
     Backdrop { centre: 0.08 }
 
     Album {
@@ -33,7 +39,7 @@ Scene {
             color: Theme.white
 
             Tag { x: 40; y: -34; drop: 0; text: "獲得方式" }
-            Label { objectName: "Text_TipsContent"; anchors { fill: parent; margins: 44 } size: 56 }
+            Paragraph { objectName: "Text_TipsContent" }
         }
     }
     Popup {
@@ -62,8 +68,8 @@ Scene {
             drop: 0
             color: Theme.white
 
-            Label { objectName: "Text_DetailDescription"; anchors { fill: parent; margins: 44 } size: 60 }
-            Label { objectName: "Text_DetailTips"; anchors { fill: parent; margins: 44 } size: 56; opacity: 0 }
+            Paragraph { objectName: "Text_DetailDescription"; size: Theme.large }
+            Paragraph { objectName: "Text_DetailTips"; opacity: 0 }
         }
         Button {
             property bool checked

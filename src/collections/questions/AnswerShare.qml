@@ -9,7 +9,7 @@ Item {
     required property color tone
 
     width: parent.width
-    height: 290
+    height: 320
 
     Plate {
         id: box
@@ -17,9 +17,9 @@ Item {
         property bool big
 
         objectName: "Panel_Ans_" + row.answer
-        y: 180 - height
+        y: 200 - height
         width: parent.width
-        height: big ? 180 : 140
+        height: big ? 190 : 150
         line: 8
         drop: 0
         color: Theme.white
@@ -35,13 +35,13 @@ Item {
         Label {
             objectName: "Text_Ans_" + row.answer
             anchors { fill: parent; leftMargin: 140; rightMargin: 36; topMargin: 8; bottomMargin: 8 }
-            size: box.big ? 56 : 60
+            size: box.big ? 60 : Theme.large
             horizontalAlignment: Text.AlignLeft
         }
     }
     Item {
         objectName: "Panel_Percentage_" + row.answer
-        y: 186
+        y: 198
         width: parent.width
         height: 96
 

@@ -32,7 +32,7 @@ Scene {
             anchors.centerIn: parent
             spacing: 30
 
-            Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter }
+            Picture { id: picture; width: 1200; height: 760 }
             Label { id: headline; width: 1200; size: Theme.title }
             Label { id: advice; width: 1200; color: Theme.slate }
         }
@@ -86,15 +86,15 @@ Scene {
             Notice {
                 objectName: "Panel_DataLoading"
                 anchors.fill: sheet
-                source: "Voting/box"
+                source: "Voting/character_0"
                 headline: "民調進行中……"
                 text: "正在挨家挨戶打電話，請稍候"
             }
             Notice {
                 objectName: "Panel_NoData"
                 anchors.fill: sheet
-                source: "Candidate/poster_" + scene.candidate
-                headline: "民調沒人接電話"
+                source: "Voting/station"
+                headline: "這裡還沒有人來投票"
                 text: "這一題還查不到大家的答案，\n確認一下網路，晚點再來問問看！"
             }
             Row {

@@ -2,14 +2,14 @@ import QtQuick
 import engine
 import ui
 
-// A page's tab. From 1001 on, its label needs a wider one.
+// A page's tab. A label with four digits needs a wider one.
 TapArea {
     id: tab
 
     property int page
     property bool checked
 
-    width: page < 10 ? 324 : 437
+    width: page < 9 ? 324 : 437
     height: 140
 
     Plate {

@@ -33,6 +33,7 @@ Plate {
                 y: (whole.height - whole.contentHeight) / 2
                 width: whole.width
                 size: whole.rich ? whole.size : whole.fontInfo.pixelSize
+                fontSizeMode: Text.FixedSize
                 color: Theme.white
                 horizontalAlignment: Text.AlignLeft
             }
@@ -50,7 +51,7 @@ Plate {
         Item {
             objectName: "Panel_TotalAnswered"
             width: parent.width
-            height: 190
+            height: 170
 
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
