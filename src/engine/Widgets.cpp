@@ -83,6 +83,10 @@ void Image::SetNativeSize() const {
     if (*this) Item()->setSize({Item()->implicitWidth(), Item()->implicitHeight()});
 }
 
+void Image::PaintAhead() const {
+    if (auto* picture = qobject_cast<Picture*>(Item())) picture->PaintAhead();
+}
+
 Button::Button(const Widget& widget) : Widget(widget) {
     Require("pressed", "a button");
 }

@@ -39,6 +39,8 @@ public:
     // For a Picture only.
     void SetPixels(const QImage& pixels) const;
     void SetNativeSize() const;
+    // Has a new Picture painted with the next frame even when out of sight, so that scrolling to it costs nothing.
+    void PaintAhead() const;
 };
 
 // A TapArea. Each handler runs as one step, and not at all once the scene is leaving.

@@ -12,6 +12,18 @@ Flickable {
     maximumFlickVelocity: 9000
     flickDeceleration: 5000
 
+    // A Flickable's own wheel goes by the time between notches, and a single one hardly moves it.
+    WheelHandler {
+        readonly property real unitsPerNotch: 260
+
+        target: null
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: event => {
+            const wanted = view.contentY - event.angleDelta.y / 120 * unitsPerNotch
+            view.cancelFlick()
+            view.contentY = Math.max(0, Math.min(wanted, view.contentHeight - view.height))
+        }
+    }
     Slab {
         parent: view
         x: view.width - width - 8

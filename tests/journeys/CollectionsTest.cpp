@@ -323,10 +323,6 @@ TEST_F(Collections, ACardShowsALockOrItsLevelUntilItIsDrawn) {
 TEST_F(Collections, ListsScrollByDragWheelAndFlickWithoutOpeningACell) {
     Collect(1);
     const int dots = LoadTotalTipsCount();
-    // A list coasts in real time.
-    const auto coastsPast = [this](double place) {
-        return PumpUntil([&] { return Scrolled() > place; }, std::chrono::seconds(5));
-    };
     for (const char* scene : {"CollectList", "BadgeList", "AmazingCardList"}) {
         SCOPED_TRACE(scene);
         Open(scene);
@@ -336,16 +332,16 @@ TEST_F(Collections, ListsScrollByDragWheelAndFlickWithoutOpeningACell) {
         driver->Drag(middle, above);
         EXPECT_GT(Scrolled(), 200);
 
-        Wait(3);
         const double dragged = Scrolled();
         QWheelEvent notch(middle, middle, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        notch.setTimestamp(static_cast<quint64>(Clock::Seconds() * 1000));
         QCoreApplication::sendEvent(&driver->TheGame().Window(), &notch);
-        EXPECT_TRUE(coastsPast(dragged + 200)) << Scrolled() - dragged;
+        EXPECT_GT(Scrolled(), dragged + 200);
 
         driver->Scroll("ScrollView", 1);
         driver->Flick(middle, above);
-        EXPECT_TRUE(coastsPast(Scrolled() + 100));
+        const double flicked = Scrolled();
+        // A list coasts in real time.
+        EXPECT_TRUE(PumpUntil([&] { return Scrolled() > flicked + 100; }, std::chrono::seconds(5)));
     }
     EXPECT_EQ(LoadTotalTipsCount(), dots);
 }

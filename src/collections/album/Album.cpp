@@ -32,7 +32,9 @@ void ShowStars(const Widget& panel, int count) {
 void AlbumCell::Draw(const QString& title, const QString& icon, int stars, bool isOwned) const {
     Root().Set("owned", isOwned);
     Text(Find("Text_Title")).SetText(title);
-    Image(Find("Image_Icon")).SetSprite(icon);
+    const Image Image_Icon = Find("Image_Icon");
+    Image_Icon.SetSprite(icon);
+    Image_Icon.PaintAhead();
     ShowStars(Root(), stars);
 }
 

@@ -1,9 +1,6 @@
 #include "collections/album/PosterShare.h"
 
-#include <QDir>
-
 #include "engine/Game.h"
-#include "platform/Device.h"
 #include "services/NativeShare.h"
 #include "ui/Screen.h"
 
@@ -20,15 +17,8 @@ Routine PosterShare::TakeSS(std::function<void(const Widget&)> fill, std::functi
     });
     co_await After(kShutterSeconds);
     record();
-    ShareSS(texture);
+    NativeShare::instance->SharePicture(texture, poster_.fileName);
     isBusy_ = false;
-}
-
-void PosterShare::ShareSS(const QImage& texture) const {
-    const QString filePath = QDir(Device::TemporaryCachePath()).filePath(poster_.fileName);
-    // An earlier picture must not go out in place of this one.
-    if (!texture.save(filePath)) QFile::remove(filePath);
-    NativeShare::instance->Share(filePath);
 }
 
 }  // namespace tollivar

@@ -23,8 +23,6 @@ public:
     Routine TakeSS(std::function<void(const Widget&)> fill, std::function<void()> record);
 
 private:
-    void ShareSS(const QImage& texture) const;
-
     Poster poster_;
     bool isBusy_ = false;
 };

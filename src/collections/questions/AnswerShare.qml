@@ -51,7 +51,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 200
             height: 68
-            color: Theme.night
+            color: Theme.slate
         }
         Label {
             objectName: "Text_Percentage_" + row.answer

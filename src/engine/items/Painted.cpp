@@ -50,7 +50,7 @@ void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     const auto* game = qobject_cast<GameWindow*>(window());
-    if (!old && isVisible() && !size().isEmpty() && !IsInSight()) {
+    if (!old && !paintsAhead_ && isVisible() && !size().isEmpty() && !IsInSight()) {
         connect(window(), &QQuickWindow::afterAnimating, this, &Painted::PaintOnceInSight, Qt::UniqueConnection);
         return nullptr;
     }

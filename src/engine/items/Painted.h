@@ -19,6 +19,8 @@ class Painted : public QQuickItem {
 public:
     explicit Painted(QQuickItem* parent = nullptr);
 
+    void PaintAhead() { paintsAhead_ = true; }
+
 Q_SIGNALS:
     void detailChanged();
 
@@ -35,6 +37,7 @@ private:
     void PaintOnceInSight();
 
     double detail_ = 1;
+    bool paintsAhead_ = false;
     qint64 shownImage_ = 0;
 };
 
