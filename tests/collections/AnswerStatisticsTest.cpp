@@ -26,7 +26,8 @@ TEST(Pages, TheLastOneEndsWithTheTotal) {
     constexpr struct {
         int total, count;
         const char* last;
-    } kCases[] = {{725, 8, "701-725"}, {87, 1, "1-87"}, {100, 1, "1-100"}, {101, 2, "101-101"}, {1250, 13, "1201-1250"}};
+    } kCases[] = {
+        {725, 8, "701-725"}, {87, 1, "1-87"}, {100, 1, "1-100"}, {101, 2, "101-101"}, {1250, 13, "1201-1250"}};
     for (const auto& [total, count, last] : kCases) {
         EXPECT_EQ(Pages{total}.Count(), count);
         EXPECT_EQ(Pages{total}.Label(count - 1), last);

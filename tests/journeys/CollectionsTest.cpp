@@ -110,10 +110,16 @@ TEST_F(Collections, QuestionTilesOpenAtLevelsFiveAndTen) {
 
 TEST_F(Collections, RedDotsGoOneByOne) {
     Collect(3);
-    Open("CollectMenu");
+    Prefs::SaveFiveDayRewardLastDatetime(Clock::Now());
+    Open("Menu");
+    Tap("Button_NewBadgeGoto");
+    Tap("Btn_Back");
+    Tap("Btn_Back");
+    Wait(2.5);
+    int dots = TextOf("Image_TotalTips").toInt();
+    Tap("Btn_Collect");
     Wait(1.5);
     Picture("CollectMenu");
-    int dots = LoadTotalTipsCount();
     EXPECT_EQ(RedDots(), dots);
 
     constexpr struct {
@@ -135,6 +141,9 @@ TEST_F(Collections, RedDotsGoOneByOne) {
         Wait(1);
         EXPECT_EQ(RedDots(), --dots) << tile;
     }
+    Back();
+    Wait(2.5);
+    EXPECT_EQ(TextOf("Image_TotalTips").toInt(), dots);
 }
 
 TEST_F(Collections, RedDotsGoAllAtOnce) {
@@ -248,7 +257,8 @@ TEST_F(Collections, GroupCountsThatComeLateAreCachedButNotShown) {
     click("Toggle_Group");
     Open("CollectMenu");
     Wait(1);
-    for (const int id : {kThreeAnswers, kTwoAnswers}) EXPECT_EQ(Prefs::LoadGroupAnalysisAzureQuiz(kCandidate, id, 1), 5);
+    for (const int id : {kThreeAnswers, kTwoAnswers})
+        EXPECT_EQ(Prefs::LoadGroupAnalysisAzureQuiz(kCandidate, id, 1), 5);
 }
 
 TEST_F(Collections, AHintSaysHowFarThePlayerIs) {
@@ -260,7 +270,7 @@ TEST_F(Collections, AHintSaysHowFarThePlayerIs) {
     Open("BadgeList");
     Wait(2.5);
     const std::map<int, std::string> endings{
-        {0, "\n目前累積:123/500"}, {35, "打完比賽。"},      {36, "\n目前累積:0/100"}, {44, "\n目前累積:44/100"},
+        {0, "\n目前累積:123/500"}, {35, "打完比賽。"},     {36, "\n目前累積:0/100"}, {44, "\n目前累積:44/100"},
         {57, "\n目前累積:2/3"},    {58, "\n目前累積:4/5"}, {60, "\n目前累積:6/7"},   {66, "\n目前累積:44/500"}};
     for (const auto& [id, ending] : endings) {
         driver->Scroll("ScrollView", 1 - static_cast<float>(id) / 73);

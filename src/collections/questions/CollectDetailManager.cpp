@@ -79,7 +79,8 @@ void CollectDetailManager::OnValChangedGroup(bool isOn) {
     SelectView(AnalysisType::Group);
     item_.ChangeTotalAnsweredText_Group();
     SetDataAlpha(0);
-    statistics_.LoadGroupAnalysisData(groupView_.Guard([this](const AnswerCounts& counts) { ShowGroupCounts(counts); }));
+    statistics_.LoadGroupAnalysisData(
+        groupView_.Guard([this](const AnswerCounts& counts) { ShowGroupCounts(counts); }));
 }
 
 void CollectDetailManager::SelectView(AnalysisType type) {

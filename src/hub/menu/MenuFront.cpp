@@ -68,11 +68,7 @@ void MenuFront::ShowTotalTips(int total) const {
 }
 
 void MenuFront::TotalTipsIdleAnim() const {
-    const TweenSequence bob = Sequence();
-    for (const auto& [height, seconds] : {std::pair{15.0f, 0.6f}, {0, 0.6f}, {-10, 0.4f}, {0, 0.4f}}) {
-        bob.Append(Image_TotalTips.MoveY(height, seconds).Eased(Ease::Linear));
-    }
-    bob.Loops(kForever);
+    RedDotBob(Image_TotalTips);
 }
 
 void MenuFront::ShowSnow() const {
