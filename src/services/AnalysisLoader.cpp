@@ -8,16 +8,16 @@ namespace tollivar {
 void AnalysisLoader::LoadXMLQuiz() {
     Download(Quizfile_on_web, [this](const AnalysisItemContainer& file) {
         AIC_Quiz = file;
-        IsQuizXMLReady = !file.AnalysisItems.empty();
+        IsQuizXMLReady = true;
     });
 }
 
 void AnalysisLoader::LoadXMLEvent() {
     Download(Eventfile_on_web, [this](const AnalysisItemContainer& file) {
         AIC_Event = file;
-        IsEventXMLReady = !file.AnalysisItems.empty();
+        IsEventXMLReady = true;
         Log(QString::number(file.AnalysisItems.size()));
-        if (IsEventXMLReady) Log(QString::number(file.AnalysisItems.front().AnsCounter_0));
+        Log(QString::number(file.AnalysisItems.front().AnsCounter_0));
     });
 }
 
@@ -25,7 +25,8 @@ void AnalysisLoader::Download(const QString& address, std::function<void(const A
     Http::instance->Send({address}, lifetime_.Guard([loaded = std::move(loaded)](const HttpReply& reply) {
         if (!reply.IsSuccess()) return Log(reply.error);
         const auto file = AnalysisItemContainer::LoadFromText(QString::fromUtf8(reply.body));
-        file ? loaded(*file) : Log("The analysis file is unreadable");
+        if (!file || file->AnalysisItems.empty()) return Log("The analysis file is unreadable or has no items");
+        loaded(*file);
     }));
 }
 

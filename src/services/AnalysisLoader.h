@@ -12,7 +12,7 @@ public:
     AnalysisLoader(QString quizAddress, QString eventAddress)
         : Quizfile_on_web(std::move(quizAddress)), Eventfile_on_web(std::move(eventAddress)) {}
 
-    // A failed download or an unreadable file is a log line and changes nothing.
+    // A failed download, an unreadable file or one without items is a log line and changes nothing.
     void LoadXMLQuiz();
     void LoadXMLEvent();
 

@@ -9,6 +9,7 @@ namespace tollivar {
 class Notifications;
 
 // Schedules local notifications on the game's one channel.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): no implementation uses this name
 class _Brinlo_NotificationManager : public Singleton<_Brinlo_NotificationManager> {
 public:
     explicit _Brinlo_NotificationManager(Notifications& service) : service_(service) {}

@@ -38,5 +38,16 @@ TEST_F(AnalysisLoaderTest, OnlyAReadableFileWithItemsIsReady) {
     }
 }
 
+TEST_F(AnalysisLoaderTest, AFileWithoutItemsSparesWhatIsLoaded) {
+    AnalysisLoader loader({}, server.Url());
+    for (const char* items : {R"(<AnalysisItem Id="3"/>)", ""}) {
+        Answer(200, Document(items));
+        loader.LoadXMLEvent();
+        ASSERT_TRUE(PumpUntil([&] { return !Logged().isEmpty(); }));
+        EXPECT_TRUE(loader.IsEventXMLReady);
+        EXPECT_EQ(loader.AIC_Event.value().AnalysisItems.size(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace tollivar
