@@ -74,7 +74,7 @@ private:
     // A prop is a part's id, an emoji, either of them with a placement, or a list of props.
     void Put(const QJsonValue& prop, const QTransform& anchor) {
         if (prop.isArray()) {
-            for (const QJsonValue& each : prop.toArray()) Put(each, anchor);
+            for (const QJsonValue each : prop.toArray()) Put(each, anchor);
         } else if (prop.isObject()) {
             Put(prop["prop"],
                 At(PointOf(prop["at"]), prop["scale"].toDouble(1)).rotate(prop["turn"].toDouble()) * anchor);

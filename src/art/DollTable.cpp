@@ -55,7 +55,7 @@ void DollTable::AddCandidate(int id, const QJsonObject& candidate) {
         Add(QString("Candidate/%1_%2").arg(name).arg(id), frame, {DollRows{look, row, candidate[row].toObject()}});
     }
     int number = 0;
-    for (const QJsonValue& row : candidate["waiting"].toArray()) {
+    for (const QJsonValue row : candidate["waiting"].toArray()) {
         Add(QString("AvatarWaitask/waitask_avatar%1_%2").arg(id + 1).arg(++number), "figure", {DollRows{look, row}});
     }
 }
@@ -64,7 +64,7 @@ void DollTable::AddPublic(const QJsonObject& table) {
     const QJsonArray sets = table["asking"].toArray();
     for (int set = 0; set < sets.size(); ++set) {
         int number = 0;
-        for (const QJsonValue& person : sets[set].toArray()) {
+        for (const QJsonValue person : sets[set].toArray()) {
             Add(QString("AskingPeople/asking_%1/%2").arg(set).arg(number++), "asking", {DollRows{"ask", person}});
         }
     }
@@ -75,7 +75,7 @@ void DollTable::AddPublic(const QJsonObject& table) {
     const QJsonArray crowds = table["crowds"].toArray();
     for (int number = 0; number < crowds.size(); ++number) {
         std::vector<DollRows> figures;
-        for (const QJsonValue& person : crowds[number].toArray()) figures.push_back({person});
+        for (const QJsonValue person : crowds[number].toArray()) figures.push_back({person});
         Add(QString("Stage/crowd_%1").arg(number), "crowd", std::move(figures));
     }
 }
@@ -89,7 +89,7 @@ QJsonObject DollTable::LookUp(const QString& section, const QJsonValue& name) co
 
 QJsonObject DollTable::Assemble(const DollRows& rows) const {
     QJsonObject doll = rig_["defaults"].toObject();
-    for (const QJsonValue& value : rows) {
+    for (const QJsonValue value : rows) {
         // A bare name is short for {"act": name}.
         const QJsonObject row = value.isString() ? QJsonObject{{"act", value}} : value.toObject();
         Overlay(doll, LookUp("animals", row["animal"]));
