@@ -4,7 +4,6 @@ import ui
 Label {
     width: parent.width
     horizontalAlignment: Text.AlignLeft
-    fontSizeMode: Text.FixedSize
     font.bold: false
     lineHeight: 1.05
 }

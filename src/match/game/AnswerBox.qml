@@ -27,5 +27,6 @@ Pressable {
         anchors { fill: parent; leftMargin: 172; rightMargin: 50; topMargin: 12; bottomMargin: 16 }
         size: box.isBig ? 60 : 68
         horizontalAlignment: Text.AlignLeft
+        balanced: true
     }
 }

@@ -39,7 +39,7 @@ Scrim {
             height: Math.max(360, question.height + 170)
             color: Theme.white
 
-            TypedText { id: question; anchors.centerIn: parent; width: 1170; size: 68 }
+            TypedText { id: question; x: (parent.width - textWidth) / 2; y: (parent.height - height) / 2; width: 1170; size: 68 }
             QuestionNumber {}
             LikeToggle { objectName: "Btn_EventLike"; x: parent.width - width - 44; y: -70 }
         }

@@ -71,7 +71,8 @@ void GamesManager::Update(float seconds) {
 
 void GamesManager::OnBack() {
     if (screenshot_.IsPhotoShown()) return ScreenshotDisable();
-    if (!match_.IsLocked()) EnableExit();
+    // The card intro can take its lock under a dialog that is already up.
+    if (!match_.IsLocked() || Panel_Exit.IsShown()) EnableExit();
 }
 
 void GamesManager::EnableQuiz() {

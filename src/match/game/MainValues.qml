@@ -36,8 +36,8 @@ Item {
     }
     Tag {
         objectName: "Image_Main_IsRootingFor"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 176
+        anchors { right: parent.right; rightMargin: 196 }
+        y: 160
         text: "應援加持中"
     }
 }

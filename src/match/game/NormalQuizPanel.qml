@@ -30,7 +30,13 @@ SafeFrame {
         tailEdge: Qt.RightEdge
         tailAt: 1 - 170 / height
 
-        TypedText { id: question; x: 48; y: (parent.height - height) / 2 + 16; width: parent.width - 90; size: 57 }
+        TypedText {
+            id: question
+            x: (parent.width - textWidth) / 2
+            y: (parent.height - height) / 2 + 16
+            width: parent.width - 90
+            size: wholeText.length <= 36 ? 66 : 57  // as large as three lines allow
+        }
         QuestionNumber {}
         LikeToggle { objectName: "Btn_QuizLike"; x: parent.width - width - 36; y: -84 }
     }

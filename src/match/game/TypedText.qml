@@ -17,14 +17,14 @@ Item {
         width: parent.width
         visible: false
         size: 60
-        fontSizeMode: Text.FixedSize
+        horizontalAlignment: Text.AlignLeft
+        balanced: true
     }
     Label {
         id: typed
         objectName: "Text_Quiz_Real"
-        width: parent.width
+        width: whole.width - whole.rightPadding
         size: whole.size
-        fontSizeMode: Text.FixedSize
         horizontalAlignment: Text.AlignLeft
     }
 }

@@ -55,7 +55,7 @@ SafeFrame {
         width: 1260
         height: 230
 
-        Label { objectName: "Text_Comment"; anchors { fill: parent; leftMargin: 34; rightMargin: 34 } size: 56 }
+        Label { objectName: "Text_Comment"; anchors { fill: parent; leftMargin: 34; rightMargin: 34 } size: 56; balanced: false }
     }
     Row {
         x: Theme.margin

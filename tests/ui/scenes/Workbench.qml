@@ -20,6 +20,7 @@ Scene {
     NumberPanel { objectName: "Number"; y: 600 }
     PercentagePanel { objectName: "Percentage"; y: 700 }
     Label { objectName: "Text_Count"; y: 800 }
+    Label { objectName: "Text_Wrapped"; y: 1700; width: 610; size: 60 }
     ScrollView {
         objectName: "List"
         y: 1000
