@@ -20,7 +20,8 @@ class Matching : public OnlineJourney {
 protected:
     Matching() { BePlaying(1, 12); }
 
-    static QByteArray Pool(const QByteArray& rows) { return LoopbackServer::Reply(200, R"({"value":[)" + rows + "]}"); }
+    static QByteArray Pool(QByteArray rows) {
+ rows.replace("{", R"({"PartitionKey":"2,3",)"); return LoopbackServer::Reply(200, R"({"value":[)" + rows + "]}"); }
 
     // True when rivals were found.
     bool Search() {
