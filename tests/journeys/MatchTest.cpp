@@ -1,4 +1,5 @@
 #include "journeys/Campaign.h"
+#include "match/game/GamesManager.h"
 #include "state/QuizLibrary.h"
 
 namespace tollivar {
@@ -23,6 +24,21 @@ protected:
             if (change) change(player);
         });
         Open("Game");
+    }
+
+    // Puts a match screen over the open one, for a test that calls its handlers itself.
+    static GamesManager& OpenForCalls() {
+        GamesManager* manager = nullptr;
+        Game::ShowOverlay("match/game/Game", [&](const Widget& root) {
+            auto made = std::make_unique<GamesManager>(root);
+            manager = made.get();
+            return made;
+        });
+        return *manager;
+    }
+
+    int BubblesOnShow() {
+        return IsShown("Sprite_QuizIcon0") + IsShown("Sprite_QuizIcon1") + IsShown("Sprite_QuizIcon2");
     }
 };
 
@@ -148,6 +164,56 @@ TEST_F(Match, TheExitDialogCoversTheBubbles) {
     Back();
     driver->TapAt(bubble);
     EXPECT_TRUE(IsShown("Panel_Quiz"));
+}
+
+TEST_F(Match, TheBackKeyClosesAnExitDialogThatTheCardIntroCameUpUnder) {
+    Begin([](Candidate& player) { player.AmazingCardCount = 1; });
+    Back();
+    WaitFor("Panel_AmazingCardInto");
+    Back();
+    EXPECT_FALSE(IsShown("Panel_Exit"));
+}
+
+TEST_F(Match, TwoBubblesAreReshuffledButNotWhileTheRivalsMenuIsOut) {
+    Begin();
+    Wait(3.2);
+    Tap("Button_CompetitorMenu");
+    for (int second = 0; second < 10; ++second) {
+        Wait(1);
+        ASSERT_EQ(BubblesOnShow(), 3);
+    }
+    Tap("Button_CompetitorMenu");
+    Wait(1.2);
+    EXPECT_EQ(BubblesOnShow(), 3);
+    WaitUntil([&] { return BubblesOnShow() == 2; }, "the first bubble to go", 2.7);
+    WaitUntil([&] { return BubblesOnShow() == 1; }, "the second to follow", 3);
+    WaitUntil([&] { return BubblesOnShow() == 3; }, "both to come back", 2.6);
+}
+
+TEST_F(Match, OneAnswerEndsOneDay) {
+    Begin();
+    GamesManager& manager = OpenForCalls();
+    manager.EnableQuiz();
+    manager.ClickNormalQuizAnswer(0);
+    manager.ClickResultDone();
+    manager.ClickResultDone();
+    EXPECT_EQ(Record().EventDays, 1);
+}
+
+TEST_F(Match, MeetingTwoPeopleInTheCrowdEarnsABadgeEach) {
+    Begin();
+    const Widget panel = driver->TheGame().Top()->Root().Find("Panel_Quiz");
+    const std::map<int, QString> people{{29, Sprites::Under("AskingPeople/asking_1/").value(9)},
+                                        {34, Sprites::Under("AskingPeople/asking_2/").value(1)}};
+    QStringList met;
+    for (int visit = 0; visit < 400; ++visit) {
+        NormalQuizReceiver(panel, {}).CallAskingPerson();
+        met << panel.Find("Image_QuizPeople").Get("source").toString();
+        for (const auto& [badge, person] : people) {
+            ASSERT_EQ(PlayerPrefsHelper::LoadBadgeUnlocked(badge), met.contains(person)) << badge;
+        }
+    }
+    EXPECT_THAT(Take(Event), testing::UnorderedElementsAre("Badge:Get:29", "Badge:Get:34"));
 }
 
 TEST_F(Match, TheLongestTextsFitAndAMissingQuestionIsReplaced) {
