@@ -9,7 +9,7 @@ Text {
     property int size: Theme.body
     // Set by Text::SetRichText; all other text is shown as it stands.
     property bool rich: false
-    // Two or three lines are evened out, and break after punctuation where they can.
+    // Up to four lines are evened out, and break after punctuation where they can.
     property bool balanced: centred && wrapMode !== Text.NoWrap
     readonly property bool centred: horizontalAlignment === Text.AlignHCenter
 

@@ -21,7 +21,9 @@ protected:
     Matching() { BePlaying(1, 12); }
 
     static QByteArray Pool(QByteArray rows) {
- rows.replace("{", R"({"PartitionKey":"2,3",)"); return LoopbackServer::Reply(200, R"({"value":[)" + rows + "]}"); }
+        rows.replace("{", R"({"PartitionKey":"2,3",)");
+        return LoopbackServer::Reply(200, R"({"value":[)" + rows + "]}");
+    }
 
     // True when rivals were found.
     bool Search() {

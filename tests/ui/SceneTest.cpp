@@ -192,8 +192,9 @@ TEST_F(Scenes, ALabelWrapsAtFullSizeAndLeavesNoStrayCharacters) {
         int lines;
         int widest;
     };
-    for (const auto& [text, lines, widest] : {Case{"一二三四五六七八九十甲乙", 2, 6}, Case{"一二三四五六七八九十", 1, 10},
-                                              Case{"一二三四五六七，八九十甲", 2, 8}, Case{"一二三四，五六七八九十甲", 2, 8}}) {
+    for (const auto& [text, lines, widest] :
+         {Case{"一二三四五六七八九十甲乙", 2, 6}, Case{"一二三四五六七八九十", 1, 10},
+          Case{"一二三四五六七，八九十甲", 2, 8}, Case{"一二三四，五六七八九十甲", 2, 8}}) {
         label.SetText(text);
         EXPECT_EQ(label.Get("lineCount").toInt(), lines) << text;
         EXPECT_NEAR(label.Get("contentWidth").toDouble(), widest * 60, 2) << text;

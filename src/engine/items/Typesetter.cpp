@@ -7,7 +7,7 @@
 namespace tollivar {
 namespace {
 
-constexpr int kMostLines = 3;  // a longer text is a paragraph, and fills its width
+constexpr int kMostLines = 4;  // a longer text is a paragraph, and fills its width
 // What a break costs, as the share of the widest line by which lines would rather differ.
 constexpr qreal kCostOfSplitClause = 0.6;
 constexpr qreal kCostOfStub = 1.2;
