@@ -65,6 +65,45 @@ TEST_F(Menu, ShowsTheSaveAndOpensItsBag) {
     EXPECT_TRUE(CanTap("Btn_Cheer"));
 }
 
+TEST_F(Menu, EveryRouteLeadsToItsScene) {
+    const std::vector<std::pair<QStringList, QString>> routes{
+        {{"Btn_Upgrade"}, "Upgrade"},
+        {{"Btn_Collect"}, "CollectMenu"},
+        {{"Btn_Cheer"}, "RootingFor"},
+        {{"Btn_Bag", "Button_AmazingCard"}, "AmazingCardList"},
+        {{"Btn_Bag", "Button_RootingForTips", "Button_RootingFor"}, "RootingFor"},
+        {{"Btn_Bag", "Button_Letter", "Button_Letter_2020"}, "Letter"},
+        {{"Btn_Bag", "Button_Letter", "Button_Letter_2024"}, "Letter2024"},
+        {{"Btn_Play", "Button_ModeProfile"}, "Profile"},
+        {{"Btn_Play", "Button_ModeOnlineWithFriend"}, "MatchingWithFriend"},
+        {{"Btn_Play", "Button_ModeOnline"}, "Matching"},
+        {{"Btn_Play", "Button_ModeSingle"}, "Game"},
+    };
+    Prefs::SaveIsReadLetter(true);
+    Prefs::SaveIsReadLetter2024(true);
+    for (const auto& [taps, scene] : routes) {
+        Visit();
+        for (const QString& path : taps) Tap(path);
+        EXPECT_EQ(SceneName(), scene);
+    }
+
+    Prefs::SaveIsGetNewBadge(true);
+    Visit();
+    Tap("Button_NewBadgeGoto");
+    EXPECT_EQ(SceneName(), "BadgeList");
+}
+
+TEST_F(Menu, GoingOnlineEndsTheSavedMatchButKeepsTheRepair) {
+    SaveMatch([](Candidate& match) { match.funds = 1; });
+    Prefs::SaveNickname("  ");
+    Visit();
+    Tap("Btn_Play");
+    Tap("Button_ModeOnline");
+    EXPECT_EQ(SceneName(), "ProfileEdit");
+    EXPECT_FALSE(CandidateManager::GetSelectedCandidate().isGameStart);
+    EXPECT_GT(CandidateManager::GetSelectedCandidate().funds, 1);
+}
+
 TEST_F(Menu, ASavedMatchIsContinuedOrRestarted) {
     for (const bool continues : {true, false}) {
         SaveMatch([](Candidate& match) { match.remainingNumberofDays = 1; });

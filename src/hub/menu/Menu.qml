@@ -36,11 +36,11 @@ Scene {
         }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1270 + frame.spare * 0.48
+            y: 1256 + frame.spare * 0.48
 
             MenuPoster { objectName: "GO_UnselectedCandidate_Left"; shift: -410; tilt: -9 }
             MenuPoster { objectName: "GO_UnselectedCandidate_Right"; shift: 410; tilt: 9 }
-            MenuPoster { objectName: "GO_SelectedCandidate"; size: 740 + frame.spare * 0.12 }
+            MenuPoster { objectName: "GO_SelectedCandidate"; size: 720 + frame.spare * 0.12 }
         }
 
         MainButton {

@@ -6,16 +6,14 @@
 // What many of the menu's buttons do.
 namespace tollivar {
 
-inline constexpr float kUnavailableAlpha = 0.35f;
-
 inline void TapTo(const QString& scene) {
     Play(SFXType::Tap);
     Game::LoadScene(scene);
 }
 
 inline void SetUsable(const Button& button, bool isUsable) {
-    button.SetAlpha(isUsable ? 1 : kUnavailableAlpha);
-    button.SetInteractable(isUsable);
+    constexpr float kUnusableAlpha = 0.35f;
+    SetBusy(button, !isUsable, kUnusableAlpha);
 }
 
 }  // namespace tollivar

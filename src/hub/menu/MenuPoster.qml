@@ -20,6 +20,7 @@ Item {
         anchors.fill: parent
         rotation: poster.tilt
 
+        Plate { anchors { fill: parent; margins: -3 } radius: poster.size * 0.08; color: Theme.ink }
         Picture { objectName: "Image_Poster"; anchors.fill: parent }
         Plate {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 62 }
