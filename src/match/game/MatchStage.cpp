@@ -34,7 +34,7 @@ constexpr float kDimmedCrowd = 0.3f;
 MatchStage::MatchStage(const Widget& canvas, int candidateId) : View(canvas), candidateId_(candidateId) {
     Text(Find("Text_CandidateName")).SetText(CandidateManager::GetCandidateDefaultValue(candidateId)._name);
     std::ranges::transform(kMicrophones, mics_.begin(), [this](const Microphone& look) {
-        const Actor mic = Find(look.name);
+        Actor mic = Find(look.name);
         mic.SetScale({look.offStage.x > 0 ? -1.0f : 1.0f, 1});  // they are drawn pointing right
         mic.SetAngle(look.tilt);
         return mic;
