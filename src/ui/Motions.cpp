@@ -63,9 +63,13 @@ Tween TumbleIn(const Widget& sheet) {
     return sheet.Rotate(0, kTurnSeconds).From(kStartAngle).Eased(Ease::OutExpo);
 }
 
-Tween TossIn(const Widget& widget, float seconds) {
-    constexpr Vec2 kFrom{-1000, -2500};
-    return widget.Sequence().Join(widget.Move({0, 0}, seconds).From(kFrom)).Join(widget.Rotate(0, seconds).From(-180));
+Tween TossIn(const Widget& widget, float seconds, Ease ease, Corner from) {
+    constexpr float kSideways = 1000;
+    constexpr float kBelow = 2500;
+    const Vec2 start{from == Corner::Left ? -kSideways : kSideways, -kBelow};
+    return widget.Sequence()
+        .Join(widget.Move({}, seconds).From(start).Eased(ease))
+        .Join(widget.Rotate(0, seconds).From(-180).Eased(ease));
 }
 
 void SetBusy(const Widget& button, bool isBusy, float dimmedAlpha) {

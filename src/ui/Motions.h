@@ -28,8 +28,9 @@ Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger);
 // Throws a sheet in from the lower left, turning. The result completes with the turn.
 Tween TumbleIn(const Widget& sheet);
 
-// Throws the widget to its place from below the left corner, with half a turn.
-Tween TossIn(const Widget& widget, float seconds);
+enum class Corner { Left, Right };
+// Throws the widget to its place from below a corner, with half a turn.
+Tween TossIn(const Widget& widget, float seconds, Ease ease = Ease::OutQuad, Corner from = Corner::Left);
 
 // Dims a button and makes it take no tap, or gives it back. Either ends its entrance.
 void SetBusy(const Widget& button, bool isBusy, float dimmedAlpha);

@@ -1,12 +1,9 @@
 #include "match/cards/AmazingCardDetailReceiver.h"
 
-#include "ui/Motions.h"
-
 namespace tollivar {
 namespace {
 
 constexpr float kDealSeconds = 0.65f;
-constexpr float kDealSideways = 1000;
 
 struct EffectLook {
     const char* word;
@@ -62,11 +59,11 @@ void AmazingCardDetailReceiver::AnimInit_List() {
         button.KillTweens();
         button.Hide();
     }
-    Deal(-kDealSideways).Then([this] { PopIn(Button_DetailClose).Then([this] { PopIn(Button_DetailShare); }); });
+    Deal(Corner::Left).Then([this] { PopIn(Button_DetailClose).Then([this] { PopIn(Button_DetailShare); }); });
 }
 
 void AmazingCardDetailReceiver::AnimInit_GetGift() {
-    Deal(-kDealSideways);
+    Deal(Corner::Left);
 }
 
 void AmazingCardDetailReceiver::AnimInit_PreUse() {
@@ -75,7 +72,7 @@ void AmazingCardDetailReceiver::AnimInit_PreUse() {
 
 void AmazingCardDetailReceiver::AnimInit_Used() {
     constexpr float kSizeInPack = 0.55f;
-    Deal(kDealSideways);
+    Deal(Corner::Right);
     AmazingCardDetail.ScaleTo(1, kDealSeconds).From(kSizeInPack).Eased(Ease::InExpo);
 }
 
@@ -86,6 +83,7 @@ void AmazingCardDetailReceiver::AnimInit2() {
 
 // An entrance that was cut short must not leave its pose to the next one.
 void AmazingCardDetailReceiver::ShowCardAtRest() {
+    deal_.Kill();
     AmazingCardDetail.KillTweens();
     AmazingCardDetail.Show();
     AmazingCardDetail.SetAlpha(1);
@@ -94,12 +92,10 @@ void AmazingCardDetailReceiver::ShowCardAtRest() {
     AmazingCardDetail.SetOffset({});
 }
 
-Tween AmazingCardDetailReceiver::Deal(float fromX) {
-    constexpr float kFromY = -2500;
-    constexpr float kFromAngle = -180;
+Tween AmazingCardDetailReceiver::Deal(Corner from) {
     ShowCardAtRest();
-    AmazingCardDetail.Rotate(0, kDealSeconds).From(kFromAngle).Eased(Ease::OutExpo);
-    return AmazingCardDetail.Move({}, kDealSeconds).From({fromX, kFromY}).Eased(Ease::OutExpo);
+    deal_ = TossIn(AmazingCardDetail, kDealSeconds, Ease::OutExpo, from);
+    return deal_;
 }
 
 }  // namespace tollivar

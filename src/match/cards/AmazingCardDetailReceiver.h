@@ -2,6 +2,7 @@
 
 #include "engine/View.h"
 #include "match/rules/AmazingCardItem.h"
+#include "ui/Motions.h"
 
 namespace tollivar {
 
@@ -30,7 +31,7 @@ public:
 private:
     void ShowEffect(const QString& value, ValueType effect, float probability);
     void ShowCardAtRest();
-    Tween Deal(float fromX);
+    Tween Deal(Corner from);
 
     Widget AmazingCardDetail = Find("AmazingCardDetail");
     Widget Button_DetailClose = Find("Button_DetailClose");
@@ -40,6 +41,7 @@ private:
     Text Text_LockLevel = Find("Text_LockLevel");
     Image Image_DetailIcon = Find("Image_DetailIcon");
     std::array<Widget, 3> Image_Star = FindAll<Widget, 3>("Image_Star_%1");
+    Tween deal_;
 };
 
 }  // namespace tollivar

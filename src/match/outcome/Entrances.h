@@ -23,13 +23,13 @@ inline Tween GlideIn(const Widget& widget, Vec2 offset) {
     return FadeInFrom(widget, offset, kQuickSeconds, kGlideSeconds);
 }
 
-// A quicker pop-in.
-inline Tween SnapIn(const Widget& widget) {
+// A pop-in, usually a quicker one.
+inline Tween SnapIn(const Widget& widget, float seconds = kSnapSeconds) {
     widget.Show();
     widget.KillTweens();
     return widget.Sequence()
-        .Append(widget.Fade(1, kSnapSeconds).From(0))
-        .Join(widget.ScaleTo(1, kSnapSeconds).From(0).Eased(Ease::OutBounce));
+        .Append(widget.Fade(1, seconds).From(0))
+        .Join(widget.ScaleTo(1, seconds).From(0).Eased(Ease::OutBounce));
 }
 
 }  // namespace tollivar

@@ -6,10 +6,8 @@ namespace tollivar {
 namespace {
 
 // The candidate takes the news by whether more values rose or fell.
-const char* Mood(const Contestant& player, const scoring::Deltas& deltas) {
+const char* Mood(const Contestant& player, int balance) {
     if (!player.IsInRace()) return "out";
-    const auto vote = [](auto change) { return (change > 0) - (change < 0); };
-    const int balance = vote(deltas.supporter) + vote(deltas.funds) + vote(deltas.voterate);
     return balance > 0 ? "cheer" : balance < 0 ? "lose" : "portrait";
 }
 
@@ -20,7 +18,8 @@ void OutcomeCard::Present(const Contestant& player, const scoring::Deltas& delta
     supporter_.FillNumber(player.supporterOnGame, deltas.supporter);
     funds_.FillNumber(player.fundsOnGame, deltas.funds);
     voterate_.FillPercentage(player.voterateOnGame, deltas.voterate);
-    Image_Candidate.SetSprite(CandidateSprite(Mood(player, deltas), player.id));
+    const int balance = supporter_.Direction() + funds_.Direction() + voterate_.Direction();
+    Image_Candidate.SetSprite(CandidateSprite(Mood(player, balance), player.id));
     Image_Status.SetShown(!player.IsInRace());
     Image_Status.SetSprite(player.IsBankrupt ? "Stamp/bankrupt" : "Stamp/out");
     AnimInit(!player.IsInRace());

@@ -25,6 +25,9 @@ public:
     void FillNumber(std::int64_t total, std::int64_t change);
     void FillPercentage(float total, float change);
 
+    // 1 for a gain, -1 for a loss.
+    int Direction() const { return direction_; }
+
     Tween Enter() const;
     // The arrow passes and the total counts; nothing, when the value did not change.
     Tween CountToTotal() const;

@@ -56,12 +56,9 @@ void ScreenshotReceiver::Flash() const {
 }
 
 void ScreenshotReceiver::EnablePhoto() {
-    constexpr Vec2 kStart{-1000, -2500};
-    constexpr float kStartAngle = -180;
     Panel_Photo.Show();
     entrance_ = Sequence()
-                    .Append(Image_PhotoOuter.Move({}, kQuickSeconds).From(kStart))
-                    .Join(Image_PhotoOuter.Rotate(0, kQuickSeconds).From(kStartAngle))
+                    .Append(TossIn(Image_PhotoOuter, kQuickSeconds))
                     .Append(Grow(Button_ClosePhoto, kCloseButtonScale, kQuickSeconds))
                     .Append(Grow(Button_Share, 1, kQuickSeconds));
 }

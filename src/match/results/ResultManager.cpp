@@ -2,6 +2,7 @@
 
 #include "engine/Game.h"
 #include "engine/Random.h"
+#include "match/outcome/Entrances.h"
 #include "match/results/OnlineIcon.h"
 #include "match/results/Weather.h"
 #include "match/rules/MatchAwards.h"
@@ -32,9 +33,8 @@ SFXType SoundOf(const Candidate& match) {
     return match.isWin ? SFXType::Cheer : SFXType::Boo;
 }
 
-void AppendRise(const TweenSequence& show, const Widget& widget) {
-    constexpr float kRise = 100;
-    show.Append(widget.Fade(1, kEntranceSeconds).From(0)).Join(widget.MoveY(0, kEntranceSeconds).From(-kRise));
+Tween Rise(const Widget& widget) {
+    return FadeInFrom(widget, kFromBelow, kEntranceSeconds, kEntranceSeconds);
 }
 
 void AppendTitles(const TweenSequence& show, const Text& small, const Text& big, const Candidate& match) {
@@ -43,8 +43,7 @@ void AppendTitles(const TweenSequence& show, const Text& small, const Text& big,
         small.SetText(match.IsOut ? "人跑光了" : "錢用完了");
         big.SetText(match.IsOut ? "你出局了!" : "你破產了!");
     }
-    AppendRise(show, small);
-    show.Append(big.Fade(1, kEntranceSeconds).From(0))
+    show.Append(Rise(small)).Append(big.Fade(1, kEntranceSeconds).From(0))
         .Join(big.ScaleTo(1, kEntranceSeconds).From(kSlamScale).Eased(Ease::OutExpo));
 }
 
@@ -84,8 +83,7 @@ void ResultManager::SetVFX() const {
 TweenSequence ResultManager::Speech() const {
     constexpr float kSecondsPerCharacter = 0.025f;
     const QString comment = DrawComment(match_);
-    const TweenSequence speech = Sequence();
-    AppendRise(speech, Image_Comment);
+    const TweenSequence speech = Sequence().Append(Rise(Image_Comment));
     speech.Append(Text_Comment.Type(comment, static_cast<float>(comment.size()) * kSecondsPerCharacter));
     if (Root().Has("Text_TitleComment_Big")) {
         AppendTitles(speech, Find("Text_TitleComment_Small"), Find("Text_TitleComment_Big"), match_);
@@ -98,11 +96,7 @@ void ResultManager::Animate(bool isJustBooked) {
     show.Append(board_.CountRecord(match_, isJustBooked))
         .Append(board_.CountTickets(GotTicket))
         .Join(board_.CountCheer(match_.id));
-    for (const Button& button : {Bnt_Upgrade, Bnt_Replay, Bnt_Leaderboard}) {
-        button.SetAlpha(0);
-        button.SetScale(0);
-        show.Append(button.Fade(1, kQuickSeconds)).Join(button.ScaleTo(1, kQuickSeconds).Eased(Ease::OutBounce));
-    }
+    for (const Button& button : {Bnt_Upgrade, Bnt_Replay, Bnt_Leaderboard}) show.Append(SnapIn(button, kQuickSeconds));
     if (isJustBooked) show.Then([this] { LuckyWheelEnable(); });
 }
 
