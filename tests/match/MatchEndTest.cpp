@@ -141,6 +141,75 @@ TEST(MatchAwardsTest, BadgesFollowTheCandidateTheFundsAndTheAnswersGiven) {
     }
 }
 
+TEST(MatchAwardsTest, SomeBadgesWaitForAnEventAnEmptyFieldOrAnotherBadge) {
+    World world;
+    const auto earned = [&](int id, const std::function<void(Candidate&)>& change = {}) {
+        Candidate match = FinishedMatch({{.id = id}});
+        match.fundsOnGame = 1;
+        if (change) change(match);
+        AwardMatchBadges(match);
+        return world.Take(Journal::Kind::Event).join(' ').remove("Badge:Get:");
+    };
+    Prefs::AddQuizAnalysis(3, 95, 2);
+    EXPECT_EQ(earned(3), "");
+    Prefs::AddEventAnalysis(3, 95, 2);
+    EXPECT_EQ(earned(3), "8");
+
+    EXPECT_EQ(earned(0, [](Candidate& match) { match.CompetitorArray[0].IsOut = true; }), "");
+    EXPECT_EQ(earned(0, [](Candidate& match) { match.CompetitorArray[0].IsOut = match.CompetitorArray[1].IsBankrupt = true; }), "16");
+
+    Prefs::AddQuizAnalysis(2, 198, 0);
+    Prefs::SaveBadgeUnlocked(34);
+    EXPECT_EQ(earned(2), "35");
+}
+
+TEST(MatchAwardsTest, ChallengesAboutMoneyNeedAClearGapOrTheRightBankrupt) {
+    constexpr std::int64_t kRicherRival = 123'456'789;
+    constexpr std::int64_t kPoorerRival = 87'654'321;
+    struct Case {
+        int challenge;
+        int id;
+        std::int64_t funds;
+        bool won;
+        bool online;
+        int progress;
+    };
+    const Case cases[] = {
+        {7, 0, kRicherRival + 1, false, false, 1},
+        {7, 0, kRicherRival, true, false, 0},
+        {15, 0, kPoorerRival - 1, true, false, 1},
+        {15, 0, kPoorerRival, true, false, 0},
+        {15, 0, kPoorerRival - 1, false, false, 0},
+        {14, 2, 0, false, false, 1},
+        {14, 2, 0, false, true, 0},
+        {14, 4, 0, false, false, 0},
+        {19, 4, 0, false, true, 1},
+        {19, 4, 1, false, true, 0},
+        {19, 2, 0, false, false, 0},
+    };
+    for (const Case& test : cases) {
+        const World world;
+        Prefs::SaveChallengeCurrentID(test.challenge);
+        Candidate match = FinishedMatch({{.id = test.id}});
+        match.fundsOnGame = test.funds;
+        match.IsBankrupt = test.funds == 0;
+        match.isWin = test.won;
+        match.isOnline = test.online;
+        AdvanceMatchChallenge(match);
+        const std::map<int, int> progress{{7, Prefs::LoadChallenge7CurrentValue()},
+                                          {14, Prefs::LoadChallenge14CurrentValue()},
+                                          {15, Prefs::LoadChallenge15CurrentValue()},
+                                          {19, Prefs::LoadChallenge19CurrentValue()}};
+        EXPECT_EQ(progress.at(test.challenge), test.progress) << "case " << &test - cases;
+    }
+}
+
+TEST(MatchAwardsTest, TheTwoFortuneCardsAreCountedEachTime) {
+    const World world;
+    for (const int card : {78, 79, 80, 79}) CollectCard(card);
+    EXPECT_EQ(std::pair(Prefs::LoadGetAmazingCard78Count(), Prefs::LoadGetAmazingCard79Count()), std::pair(1, 2));
+}
+
 TEST(TurnoutTest, ItEndsJustPastItsTargetAtAnyFrameRate) {
     for (const float frame : {1 / 144.0f, 1 / 60.0f, 2.0f}) {
         Turnout turnout(61.37f);

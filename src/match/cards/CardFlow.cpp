@@ -6,16 +6,13 @@
 #include "match/game/GamesCandidateReceiver.h"
 #include "match/game/MatchStage.h"
 #include "match/game/MatchState.h"
+#include "match/rules/MatchAwards.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"
 
 namespace tollivar {
 namespace {
-
-// Badges count how often these two are drawn.
-constexpr int kWorstFortuneCard = 78;
-constexpr int kBestFortuneCard = 79;
 
 QStringList LinesOnUse(int candidateId) {
     return CandidateManager::GetCandidateDefaultValue(candidateId).UseAmazingCardCommentStrArray;
@@ -75,10 +72,8 @@ void CardFlow::EnableAmazingCardUsed() {
 
 void CardFlow::SetAmazingCardItem(int level) {
     const AmazingCardItem& card = catalogue_.GetRandomAmazingCardItem(level);
-    PlayerPrefsHelper::SaveAmazingCardUnlocked(card.Id);
+    CollectCard(card.Id);
     table_.SetCard(card);
-    if (card.Id == kBestFortuneCard) PlayerPrefsHelper::AddGetAmazingCard79Count();
-    if (card.Id == kWorstFortuneCard) PlayerPrefsHelper::AddGetAmazingCard78Count();
 }
 
 void CardFlow::ClickTrashCan() {

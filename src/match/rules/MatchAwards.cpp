@@ -20,6 +20,15 @@ bool BothRivals(const Candidate& match, Test test) {
 
 }  // namespace
 
+void CollectCard(int id) {
+    // Badges count how often these two are drawn.
+    constexpr int kWorstFortune = 78;
+    constexpr int kBestFortune = 79;
+    Prefs::SaveAmazingCardUnlocked(id);
+    if (id == kWorstFortune) Prefs::AddGetAmazingCard78Count();
+    if (id == kBestFortune) Prefs::AddGetAmazingCard79Count();
+}
+
 void AdvanceShareChallenge(float playersShare) {
     struct Goal {
         int challenge;

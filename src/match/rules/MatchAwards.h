@@ -2,8 +2,11 @@
 
 #include "state/Candidate.h"
 
-// What a finished match earns besides tickets: badges, and progress in the current challenge.
+// What a match earns besides tickets: cards, badges, and progress in the current challenge.
 namespace tollivar {
+
+// For a card from the player's own pack, whatever becomes of it.
+void CollectCard(int id);
 
 // At the count. Both are safe to repeat, as a count is when the game was closed during it.
 void AdvanceShareChallenge(float playersShare);
