@@ -145,7 +145,11 @@ TEST_F(MatchCards, AGivenCardMovesOnlyTheChosenRival) {
     Picture("Cards-standings");
     Tap("Button_CompetitorMenu");
     Tap("Button_Gift");
-    Tap("Button_AmazingCardGift_Back");
+    Wait(1);
+    // A double tap on the way back must not land on Button_Use.
+    const QPointF back = driver->See("Button_AmazingCardGift_Back")->rect.adjusted(0, 0, 0, -2).bottomLeft() + QPointF(40, 0);
+    driver->TapAt(back);
+    driver->TapAt(back);
     Tap("Button_Gift");
     Wait(1);
     Picture("Cards-chooser");

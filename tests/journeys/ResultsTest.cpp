@@ -209,6 +209,25 @@ TEST_F(Results, TheWheelPaysWhatItsPointerShows) {
     }
 }
 
+TEST_F(Results, ATapMeantForTheResultDoesNotDeclineTheUnseenWheel) {
+    OpenWheel();
+    driver->TapAt(driver->See("LuckyWheel/Button_Back")->rect.center());
+    EXPECT_TRUE(IsShown("LuckyWheel"));
+}
+
+TEST_F(Results, WithoutAnAdTheWheelSaysSoAndCanBeLeft) {
+    options.offline = true;
+    Restart();
+    OpenWheel();
+    Wait(3);
+    EXPECT_FALSE(CanTap("Button_StartADs"));
+    EXPECT_EQ(TextOf("Text_NoStart"), "廣告還在路上……");
+    Picture("LuckyWheel-no-ad");
+    Tap("LuckyWheel/Button_Close");
+    EXPECT_TRUE(CanTap("Bnt_Replay"));
+    EXPECT_EQ(Prefs::LoadTicket(), 1350);
+}
+
 TEST_F(Results, OnlyTheWheelsOwnAdPaysAndLeavingTheSpinLosesNothing) {
     OpenWheel();
     ApplovinInit::instance->OnRewardedVideoReceivedReward();

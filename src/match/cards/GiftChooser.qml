@@ -21,7 +21,8 @@ Scrim {
 
     Backdrop { kind: Pattern.Dots; color: Theme.night; accent: "#1A5068" }
     Item {
-        anchors.centerIn: parent
+        // High enough that a double tap on the way back misses the card's buttons.
+        anchors { centerIn: parent; verticalCenterOffset: -110 }
         width: 1220
         height: 2060
 
@@ -36,7 +37,7 @@ Scrim {
             Rival { objectName: "Button_AmazingCardGift_Competitor_0" }
             Rival { objectName: "Button_AmazingCardGift_Competitor_1" }
         }
-        Label { y: 1680; width: parent.width; text: "卡片的效果，不論好壞都算在對方頭上。"; size: 56; color: Theme.white }
+        Label { y: 1680; width: parent.width; text: "驚奇卡的效果，不論好壞都算在對方頭上。"; size: 56; color: Theme.white }
         Button {
             objectName: "Button_AmazingCardGift_Back"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

@@ -79,14 +79,25 @@ Scrim {
             Label { text: "次機會"; color: Theme.white }
         }
         MainButton {
+            id: start
             objectName: "Button_StartADs"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1910
             width: 1060
-            icon: "ad"
-            text: "看廣告，轉一把"
+            icon: interactable ? "ad" : ""
+            text: interactable ? "看廣告，轉一把" : ""
+        }
+        // The dimmed button is too faint to carry its own excuse.
+        Tag {
+            anchors.centerIn: start
+            visible: !start.interactable
+            textName: "Text_NoStart"
+            text: back.visible ? "廣告還在路上……" : "好運轉起來！"
+            size: Theme.large
+            color: Theme.night
         }
         Button {
+            id: back
             objectName: "Button_Back"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             color: Theme.mist

@@ -31,7 +31,9 @@ void LuckyWheelManager::Init() {
     Image_CandidateIcon.SetSprite(CandidateSprite("icon", PlayerPrefsHelper::LoadSelectedCandidateID()));
     SetGotTicket();
     Text_Remainingtimes.SetNumber(PlayerPrefsHelper::LoadADsRemainingTimes());
-    Root().Fade(1, kFadeSeconds).From(0);
+    // It fades in over the result's main button, and a tap meant for that must not forfeit the offer.
+    Button_Back.SetTakesInput(false);
+    Root().Fade(1, kFadeSeconds).From(0).Then([this] { Button_Back.SetTakesInput(true); });
     ads_.emplace().DimUntilLoaded(Button_StartADs);
     After(kCloseDelay, [this] {
         if (IsPlaying) return;
