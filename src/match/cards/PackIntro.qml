@@ -24,7 +24,7 @@ Scrim {
             Picture { x: 670; y: 400; width: 420; height: 602; rotation: 18; source: "Item/card_back" }
             Picture { id: pack; x: 340; y: 290; width: 600; height: 800; source: "Item/pack" }
             Tag { objectName: "Text_AmazingCardIntoCount"; x: 820; y: 940; size: 112; line: Theme.line }
-            Banner { anchors.horizontalCenter: parent.horizontalCenter; text: "秘密武器送到！" }
+            Banner { anchors.horizontalCenter: parent.horizontalCenter; text: "祕密武器送到！" }
         }
         Label {
             objectName: "Text_AmazingCardIntoCountDesc"

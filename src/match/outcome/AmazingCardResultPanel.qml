@@ -5,7 +5,7 @@ import ui
 // The result of an amazing card; its view is AmazingCardResultReceiver.
 OutcomeCard {
     objectName: "Panel_AmazingCardResult"
-    title: "卡片發威"
+    title: "驚奇卡發威"
     titleColor: Theme.blue
     commentsHeight: 290
 

@@ -23,6 +23,15 @@ Scrim {
         width: 1280
         height: done.y + done.height + 40
 
+        // A spotlight, or dark fur would vanish in the shade.
+        Slab {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            width: 680
+            height: 680
+            radius: 340
+            color: Theme.pale(panel.titleColor, 0.7)
+        }
         Picture {
             objectName: "Image_Candidate"
             anchors.horizontalCenter: parent.horizontalCenter

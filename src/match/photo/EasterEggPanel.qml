@@ -16,7 +16,7 @@ Scrim {
         objectName: "Panel_EasterEggContent"
         anchors { centerIn: parent; verticalCenterOffset: -90 }
         width: 1270
-        height: content.height + 180
+        height: panel.isLoaded ? content.height + 180 : 760
         radius: 64
 
         Item {
@@ -28,13 +28,13 @@ Scrim {
             height: 1150
 
             Picture { objectName: "Rimage"; anchors.centerIn: parent; visible: panel.isLoaded }
-            Column {
-                anchors.centerIn: parent
-                visible: !panel.isLoaded
+        }
+        Column {
+            anchors { centerIn: parent; verticalCenterOffset: 30 }
+            visible: !panel.isLoaded
 
-                Emoji { anchors.horizontalCenter: parent.horizontalCenter; symbol: "📡"; size: 240 }
-                Label { text: "現場畫面還沒傳回來……"; size: Theme.large; color: Theme.slate }
-            }
+            Emoji { anchors.horizontalCenter: parent.horizontalCenter; symbol: "📡"; size: 240 }
+            Label { text: "現場畫面還沒傳回來……"; size: Theme.large; color: Theme.slate }
         }
         Banner { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } text: "獨家畫面"; size: 80 }
         Button {

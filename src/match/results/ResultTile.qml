@@ -23,6 +23,6 @@ Plate {
         anchors { centerIn: parent; verticalCenterOffset: 14 }
         height: 150
         spacing: 12
-        scale: Math.min(1, (tile.width - 50) / width)
+        scale: Math.min(1, (tile.width - 80) / width)
     }
 }

@@ -100,22 +100,22 @@ Item {
                 }
             }
             TallyValue {
-                width: 320
-                iconName: `Image_${card.iconsOf}VoterateIcon`
-                caption: "投票率"
-                PercentagePanel {
-                    objectName: `Panel_${card.who}_Voterate`
+                width: 500
+                iconName: `Image_${card.iconsOf}FundsIcon`
+                caption: "資金"
+                NumberPanel {
+                    objectName: `Panel_${card.who}_Funds`
                     width: parent.width
                     size: 48
                     alignment: Qt.AlignLeft
                 }
             }
             TallyValue {
-                width: 500
-                iconName: `Image_${card.iconsOf}FundsIcon`
-                caption: "資金"
-                NumberPanel {
-                    objectName: `Panel_${card.who}_Funds`
+                width: 320
+                iconName: `Image_${card.iconsOf}VoterateIcon`
+                caption: "投票率"
+                PercentagePanel {
+                    objectName: `Panel_${card.who}_Voterate`
                     width: parent.width
                     size: 48
                     alignment: Qt.AlignLeft
