@@ -147,7 +147,8 @@ TEST_F(MatchCards, AGivenCardMovesOnlyTheChosenRival) {
     Tap("Button_Gift");
     Wait(1);
     // A double tap on the way back must not land on Button_Use.
-    const QPointF back = driver->See("Button_AmazingCardGift_Back")->rect.adjusted(0, 0, 0, -2).bottomLeft() + QPointF(40, 0);
+    const QPointF back =
+        driver->See("Button_AmazingCardGift_Back")->rect.adjusted(0, 0, 0, -2).bottomLeft() + QPointF(40, 0);
     driver->TapAt(back);
     driver->TapAt(back);
     Tap("Button_Gift");

@@ -156,7 +156,10 @@ TEST(MatchAwardsTest, SomeBadgesWaitForAnEventAnEmptyFieldOrAnotherBadge) {
     EXPECT_EQ(earned(3), "8");
 
     EXPECT_EQ(earned(0, [](Candidate& match) { match.CompetitorArray[0].IsOut = true; }), "");
-    EXPECT_EQ(earned(0, [](Candidate& match) { match.CompetitorArray[0].IsOut = match.CompetitorArray[1].IsBankrupt = true; }), "16");
+    EXPECT_EQ(
+        earned(0,
+               [](Candidate& match) { match.CompetitorArray[0].IsOut = match.CompetitorArray[1].IsBankrupt = true; }),
+        "16");
 
     Prefs::AddQuizAnalysis(2, 198, 0);
     Prefs::SaveBadgeUnlocked(34);

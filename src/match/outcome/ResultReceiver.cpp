@@ -16,13 +16,13 @@ void ResultReceiver::Init(const Candidate& player, const Answer& answer, const s
 }
 
 Tween ResultReceiver::AnimInit_EasterEgg() {
-    const TweenSequence buttons = Sequence().Call([this] { PopIn(Btn_UserSelection); });
+    TweenSequence buttons = Sequence().Call([this] { PopIn(Btn_UserSelection); });
     if (hasPicture_) buttons.Wait(kQuickSeconds).Call([this] { PopIn(Btn_EasterEgg); });
     return buttons;
 }
 
 Tween ResultReceiver::AnimInit_Comment() {
-    const TweenSequence comments = Sequence();
+    TweenSequence comments = Sequence();
     for (const auto& [image, text] :
          {std::pair(Image_GoodComment, Text_GoodComment), std::pair(Image_BadComment, Text_BadComment)}) {
         if (text.GetText().isEmpty()) continue;

@@ -43,7 +43,8 @@ void AppendTitles(const TweenSequence& show, const Text& small, const Text& big,
         small.SetText(match.IsOut ? "人跑光了" : "錢用完了");
         big.SetText(match.IsOut ? "你出局了!" : "你破產了!");
     }
-    show.Append(Rise(small)).Append(big.Fade(1, kEntranceSeconds).From(0))
+    show.Append(Rise(small))
+        .Append(big.Fade(1, kEntranceSeconds).From(0))
         .Join(big.ScaleTo(1, kEntranceSeconds).From(kSlamScale).Eased(Ease::OutExpo));
 }
 
@@ -83,7 +84,7 @@ void ResultManager::SetVFX() const {
 TweenSequence ResultManager::Speech() const {
     constexpr float kSecondsPerCharacter = 0.025f;
     const QString comment = DrawComment(match_);
-    const TweenSequence speech = Sequence().Append(Rise(Image_Comment));
+    TweenSequence speech = Sequence().Append(Rise(Image_Comment));
     speech.Append(Text_Comment.Type(comment, static_cast<float>(comment.size()) * kSecondsPerCharacter));
     if (Root().Has("Text_TitleComment_Big")) {
         AppendTitles(speech, Find("Text_TitleComment_Small"), Find("Text_TitleComment_Big"), match_);

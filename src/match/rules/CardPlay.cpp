@@ -56,7 +56,7 @@ RivalMove PlayRivalTurn(int rival, bool isPlayerGifted, const AmazingCardManager
     --self.AmazingCardCount;
     const int other = 1 - rival;
     const AmazingCardItem& card = catalogue.GetRandomAmazingCardItem(self.level);
-    const RivalMove move{Choose(isPlayerGifted, player.CompetitorArray[other]), card};
+    RivalMove move{Choose(isPlayerGifted, player.CompetitorArray[other]), card};
     if (move.ChangedARival()) CompetitorUseCard(card, move.type == Used ? rival : other, player);
     return move;
 }
