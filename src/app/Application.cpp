@@ -84,7 +84,7 @@ void Application::Open(const QString& scene) {
 void Application::StartServices(const Options& options, const Settings& settings) {
     if (options.isLive && settings.NeedsNetwork()) device_.SetNetwork(Device::Network::AskSystem);
     services_ = std::make_unique<Services>(
-        settings, Services::Options{options.dataDir, options.offline, !options.isLive}, overlays_);
+        settings, Services::Options{options.dataDir, options.offline, !options.isLive, options.httpLimits}, overlays_);
     game_.PauseChanged.Subscribe(life_, [this](bool isPaused) { services_->OnApplicationPause(isPaused); });
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/Http.h"
+
 namespace tollivar {
 
 // Why the game cannot start, in one line.
@@ -30,6 +32,7 @@ struct Options {
     std::optional<QDateTime> now;
     QSize size{540, 960};
     bool offline = false;
+    HttpLimits httpLimits;
     // A person is playing: sounds are heard and links are opened.
     bool isLive = false;
 };

@@ -30,7 +30,7 @@ BundleSettings WithLocalHost(BundleSettings bundles) {
 }  // namespace
 
 Services::Services(const Settings& settings, const Options& options, Overlays& overlays)
-    : http_(options.offline),
+    : http_(options.offline, options.httpLimits),
       background_(options.steppedTime),
       localStore_(options.dataFolder + "/local.db"),
       table_(OpenTable(settings, localStore_)),

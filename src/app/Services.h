@@ -33,6 +33,7 @@ public:
         QString dataFolder;
         bool offline = false;      // the device must be set to unreachable as well
         bool steppedTime = false;  // see Background
+        HttpLimits httpLimits = {};
     };
 
     Services(const Settings& settings, const Options& options, Overlays& overlays);

@@ -38,12 +38,7 @@ protected:
         WaitForReply([&] { return !IsShown("Panel_ConnectStatus"); });
         Wait(0.6);
     }
-    // The result is the status mark's sprite.
-    QString Upload(const QString& button = "Button_Save") {
-        Tap(button);
-        WaitForReply([&] { return SpriteOf("Image_Status") != "Status/busy"; });
-        return SpriteOf("Image_Status");
-    }
+    QString Upload() { return Submit("Button_Save"); }
     void PutInCloud(const QString& document) {
         AzureCosmosDBClient::instance->UpdateCloudDataEntity(PartitionKeyMinorType::RealData, "user-7", {}, {},
                                                              document, [](bool) {});
@@ -141,13 +136,12 @@ TEST_F(CloudSave, AFailedReadNeverLetsAnUploadOverwriteUnasked) {
     Picture("CloudData-overwrite");
     Back();
     Tap("Button_Save");
-    EXPECT_EQ(Upload("Button_Upload"), "Status/success");
+    EXPECT_EQ(Submit("Button_Upload"), "Status/success");
 }
 
 TEST_F(CloudSave, ASilentServerIsReportedAndTheScreenCanBeLeft) {
-    LoopbackServer server(LoopbackServer::Always(std::nullopt));
     BePlaying();
-    UseTableAt(server);
+    UseSilentTable();
     SignIn();
     EXPECT_TRUE(TextOf("Text_Notice").contains("連不上"));
     Back();
@@ -164,7 +158,7 @@ TEST_F(CloudSave, ADamagedDocumentIsRefusedAndCanBeReplaced) {
 
     FBsInit::instance->CallFBLogout();
     SignIn();
-    EXPECT_EQ(Upload("Button_Replace"), "Status/success");
+    EXPECT_EQ(Submit("Button_Replace"), "Status/success");
 }
 
 }  // namespace

@@ -145,8 +145,7 @@ TEST_F(Matching, AReplyAfterTheScreenHasGoneIsOnlyCached) {
 }
 
 TEST_F(Matching, ASilentServerEndsOnTheFailureView) {
-    LoopbackServer server(LoopbackServer::Always(std::nullopt));
-    UseTableAt(server);
+    UseSilentTable();
     Open("Matching");
     Wait(1.2);
     Picture("Matching-searching");

@@ -21,6 +21,12 @@ protected:
     void UseTableAt(const LoopbackServer& server) {
         RestartWith({{"ConnectionString", "AccountName=test;AccountKey=a2V5;TableEndpoint=" + server.Url() + ';'}});
     }
+    // The game gives up on it much sooner than it would for a player.
+    void UseSilentTable() {
+        silentServer_.emplace(LoopbackServer::Always(std::nullopt));
+        options.httpLimits.silence = std::chrono::milliseconds(500);
+        UseTableAt(*silentServer_);
+    }
     void GoOffline() {
         options.offline = true;
         Restart();
@@ -41,14 +47,21 @@ protected:
         return sight ? Image(Widget(*sight->item, *driver->TheGame().Top())).Sprite() : QString();
     }
 
-    // In the profile editor. The result is the sprite of the status mark.
+    // In the profile editor.
     QString SaveProfile(const QString& nickname) {
         WaitUntil([&] { return CanTap("InputText"); }, "the nickname field");
         driver->Type("InputText", nickname);
-        Tap("Button_Update");
+        return Submit("Button_Update");
+    }
+    // Taps a button that sends something. The result is the sprite of the status mark.
+    QString Submit(const QString& button) {
+        Tap(button);
         WaitForReply([&] { return SpriteOf("Image_Status") != "Status/busy"; });
         return SpriteOf("Image_Status");
     }
+
+private:
+    std::optional<LoopbackServer> silentServer_;
 };
 
 }  // namespace tollivar

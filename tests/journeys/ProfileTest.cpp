@@ -112,8 +112,7 @@ TEST_F(Profile, AFailedSaveGoesBackToTheStoredValues) {
 }
 
 TEST_F(Profile, ASilentServerFailsTheSaveAndTheScreenCanBeLeft) {
-    LoopbackServer server(LoopbackServer::Always(std::nullopt));
-    UseTableAt(server);
+    UseSilentTable();
     Open("ProfileEdit");
     EXPECT_EQ(SaveProfile("等到天荒地老"), "Status/failure");
     Tap("Button_Back");
