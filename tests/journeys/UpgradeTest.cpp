@@ -155,6 +155,16 @@ TEST_F(UpgradeScreens, TheWatchButtonWaitsForAnAd) {
     WaitFor("Panel_Ad");
 }
 
+TEST_F(UpgradeScreens, ADoubleTapOnALockedTileShowsOneAd) {
+    Open("Upgrade");
+    Tap("Tile_8/Panel_Anim/Candidate");
+    Wait(0.2);
+    driver->Tap("Tile_8/Panel_Anim/Candidate");
+    Tap("Button_CloseAd");
+    Wait(1);
+    EXPECT_FALSE(IsShown("Panel_Ad"));
+}
+
 TEST_F(UpgradeScreens, AnAdUnlocksItsCandidateWhoCanThenBeChosen) {
     Prefs::SavePlayForLoveCount(3);
     Open("Upgrade");

@@ -1,9 +1,8 @@
 #include "hub/upgrade/UpgradeManager.h"
 
-#include "engine/Game.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
-#include "ui/Screen.h"
+#include "ui/TapTo.h"
 
 namespace tollivar {
 namespace {
@@ -34,13 +33,12 @@ void UpgradeManager::Start() {
 
 void UpgradeManager::CandidatetBtnClick(int id) {
     Play(SFXType::Tap);
-    After(kQuickSeconds, [this, id] { Choose(id); });
+    pendingTaps_.push_back(After(kQuickSeconds, [this, id] { Choose(id); }));
 }
 
 void UpgradeManager::BackClick() {
-    Play(SFXType::Tap);
     const bool isLetterDue = PlayerPrefsHelper::LoadIsLetterEnable2024() && !PlayerPrefsHelper::LoadIsReadLetter2024();
-    Game::LoadScene(isLetterDue ? "Letter2024" : "Menu");
+    TapTo(isLetterDue ? "Letter2024" : "Menu");
 }
 
 void UpgradeManager::CheckCandidateLevelForLetter2024() {
@@ -60,7 +58,10 @@ void UpgradeManager::Choose(int id) {
 }
 
 void UpgradeManager::ShowRewardedADs(int UnlockID) {
-    ads_.Show([UnlockID] { FinishedRewardedAD(UnlockID); });
+    if (ads_.Show([UnlockID] { FinishedRewardedAD(UnlockID); })) {
+        // The scene stands still under the ad, so the rest of a double tap would start another as soon as it is closed.
+        for (const Tween& tap : std::exchange(pendingTaps_, {})) tap.Kill();
+    }
     Analytics::DesignEvent("UnlockCandidate:WatchADs:Click");
 }
 

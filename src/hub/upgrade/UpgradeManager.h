@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "hub/upgrade/UpgradeItemReceiver.h"
 #include "services/AdOffer.h"
 #include "state/Limits.h"
@@ -27,6 +29,7 @@ private:
     void CannotUnlockAnim(int id) const { CandidateItemArray.at(id).AnimTicketNotenough(); }
 
     AdOffer ads_;
+    std::vector<Tween> pendingTaps_;
     Text Ticket = Find("Ticket");
     Widget Panel_Main = Find("Panel_Main");
     Button Btn_Back = Find("Btn_Back");
