@@ -16,6 +16,11 @@ Scene {
         return isBagEmpty ? "背包空空的，\n打場選戰再來吧！" : "卡包多到背不動？\n捐給里民同樂吧！"
     }
 
+    function pose(): string {
+        if (status === "Status/success") return "win_"
+        return status === "Status/failure" ? "lose_" : "portrait_"
+    }
+
     Backdrop { kind: Pattern.Dots; color: "#9ADFC9"; scenery: "town" }
 
     SafeFrame {
@@ -30,7 +35,7 @@ Scene {
                 anchors { bottom: card.top; bottomMargin: -Theme.line }
                 width: 620
                 height: 620
-                source: "Candidate/" + (scene.status === "Status/success" ? "win_" : "portrait_") + scene.candidate
+                source: "Candidate/" + scene.pose() + scene.candidate
             }
             SpeechBubble {
                 x: 660

@@ -65,11 +65,12 @@ Scene {
                 }
             }
         }
+        Label { objectName: "Text_Msg"; anchors.centerIn: parent; color: Theme.white; text: "還沒有戰績" }
         MainButton {
             objectName: "Btn_RootingFor"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 }
             height: 200
-            text: "回應援大會"
+            text: "回到應援大會"
         }
     }
 }

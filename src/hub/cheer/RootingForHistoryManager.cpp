@@ -8,6 +8,7 @@ namespace tollivar {
 void RootingForHistoryManager::Start() {
     OnClick("Btn_Back", &RootingForHistoryManager::BackClick);
     OnClick("Btn_RootingFor", &RootingForHistoryManager::RootingForClick);
+    Text_Msg.Hide();
     Btn_Back.Hide();
     SlideIn(Panel_MainForItem.Children(), 0.45f, 1.0f / 30);
     PopIn(Btn_RootingFor).Then([this] { PopIn(Btn_Back); });

@@ -24,6 +24,7 @@ public:
 
 private:
     Widget Panel_MainForItem = Find("Panel_MainForItem");
+    Widget Text_Msg = Find("Text_Msg");
     Widget Btn_Back = Find("Btn_Back");
     Widget Btn_RootingFor = Find("Btn_RootingFor");
 };

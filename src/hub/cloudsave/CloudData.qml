@@ -91,11 +91,18 @@ Scene {
 
                             Label { x: 56; y: 36; color: Theme.slate; text: "上次備份" }
                             Label { objectName: "Text_UpdateTime"; x: 56; y: 116; size: 76 }
-                            Picture { objectName: "Image_Status"; x: 910; y: 45; width: 180; height: 180; visible: false }
+                            Picture { id: mark; objectName: "Image_Status"; x: 910; y: 45; width: 180; height: 180; visible: false }
                         }
                         MainButton { objectName: "Button_Save"; anchors.horizontalCenter: parent.horizontalCenter; y: 550; icon: "cloud"; text: "立刻備份" }
                     }
-                    Label { objectName: "Text_Notice"; x: 50; y: 820; width: 1180; height: 180; color: Theme.deepRed }
+                    Label {
+                        objectName: "Text_Notice"
+                        x: 50
+                        y: 820
+                        width: 1180
+                        height: 180
+                        color: mark.visible && mark.source === "Status/success" ? Theme.ink : Theme.deepRed
+                    }
                 }
             }
         }

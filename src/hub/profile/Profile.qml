@@ -57,7 +57,7 @@ Scene {
         Label { objectName: "Text_TrainingProgress_" + progress.kind; anchors.right: parent.right; height: parent.height; size: 60 }
     }
 
-    Backdrop { kind: Pattern.Stripes; color: Theme.pale(scene.theme, 0.4); scenery: "office" }
+    Backdrop { kind: Pattern.Stripes; color: Theme.pale(scene.theme, 0.4); scenery: height > 3000 ? "office" : "" }
 
     SafeFrame {
         Header { text: "個人資料"; backName: "Btn_Back" }

@@ -3,7 +3,7 @@ import engine
 import ui
 
 Scene {
-    Backdrop { kind: Pattern.Dots; color: Theme.night; accent: Theme.pale(color, 0.08); scenery: "night_market" }
+    Backdrop { kind: Pattern.Dots; color: Theme.night; accent: Theme.pale(color, 0.08); scenery: height > 3000 ? "night_market" : "" }
 
     SafeFrame {
         Header { text: "特訓中心"; backName: "Btn_Back" }
@@ -69,7 +69,7 @@ Scene {
             y: 1090
             width: 940
             icon: "ad"
-            text: "看廣告補齊"
+            text: interactable ? "看廣告補齊" : "廣告準備中…"
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
