@@ -1,7 +1,8 @@
 #include <QQuickItem>
 
-#include "journeys/Journey.h"
+#include "journeys/Campaign.h"
 #include "services/Links.h"
+#include "support/FinishedMatch.h"
 
 namespace tollivar {
 namespace {
@@ -10,7 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using Kind = Journal::Kind;
 
-class Letters : public Journey {
+class Letters : public Campaign {
 protected:
     void ScrollTo(float position) {
         driver->Scroll("scrollRect", position);
@@ -39,6 +40,13 @@ protected:
         Picture(letter + "-end");
     }
 
+    void LeaveAResult(const QString& result, const QString& button) {
+        SetUpMatch([](Candidate& match) { match = FinishedMatch(match); });
+        Open(result);
+        Tap("LuckyWheel/Button_Back");
+        Tap(button);
+    }
+
     void LeaveTheUpgradeList() {
         Open("Upgrade");
         Tap("Btn_Back");
@@ -60,13 +68,32 @@ TEST_F(Letters, TheFirstIsReadToItsEnd) {
     WaitForScene("Menu");
 }
 
+TEST_F(Letters, TheFirstComesOnceOnAnyWayOutOfTheEighthResult) {
+    BePlaying(1);
+    for (const auto& [result, button] :
+         {std::pair{"ResultWin", "Bnt_Replay"}, {"ResultLose", "Bnt_Upgrade"}, {"ResultOut", "Bnt_Replay"}}) {
+        PlayerPrefsHelper::SavePlayTimes(7);
+        LeaveAResult(result, button);
+        WaitForScene("Letter");
+    }
+    Tap("Btn_Back");
+    WaitForScene("Menu");
+
+    LeaveAResult("ResultWin", "Bnt_Upgrade");
+    WaitForScene("Upgrade");
+    EXPECT_FALSE(PlayerPrefsHelper::LoadIsReadLetter());
+}
+
 TEST_F(Letters, TheSecondComesFromLevel25UntilItIsOpened) {
     BePlaying(7, 24);
     LeaveTheUpgradeList();
     WaitForScene("Menu");
 
-    BePlaying(7, 25);
-    LeaveTheUpgradeList();
+    PlayerPrefsHelper::SaveTicket(Record().price_NextUpgrade);
+    Open("Upgrade");
+    for (const char* path : {"Tile_7/Panel_Anim/Candidate", "Button_Upgrade", "Btn_Back"}) Tap(path);
+    WaitForScene("Upgrade");
+    Back();
     WaitForScene("Letter2024");
     Tap("Btn_Back");
     WaitForScene("Menu");
