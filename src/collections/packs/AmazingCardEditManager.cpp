@@ -8,14 +8,7 @@
 namespace tollivar {
 namespace {
 
-constexpr auto Sprite_Updateing = "Status/busy";
-constexpr auto Sprite_UpdateSuccess = "Status/success";
-constexpr auto Sprite_UpdateFailure = "Status/failure";
-
 constexpr float kDimmedAlpha = 0.25f;
-constexpr float kBusyAlpha = 0.35f;
-constexpr float kSubmitButtonDelay = 0.15f;
-constexpr float kReminderSeconds = 0.5f;
 
 void SetBright(const Button& button, bool isBright) {
     button.SetAlpha(isBright ? 1 : kDimmedAlpha);
@@ -32,56 +25,46 @@ void AmazingCardEditManager::Start() {
 
     Root().Set("candidate", PlayerPrefsHelper::LoadSelectedCandidateID());
     Choose(0);
-    Button_Update.Hide();
     PopupEntrance(Panel_AmazingCardEditItem, Panel_AmazingCardEditItem);
-    PopIn(Button_Back);
+    controls_.Enter();
 }
 
 void AmazingCardEditManager::AmazingCardAdd() {
-    if (iSUpdateing || AmazingCardCountTemp <= 0) return;
+    if (controls_.IsSubmitting() || AmazingCardCountTemp <= 0) return;
     Choose(AmazingCardAddValue + 1);
-    if (!Button_Update.IsShown()) PopIn(Button_Update, kSubmitButtonDelay);
-    IsNeedUpdateTips = true;
+    controls_.MarkEdited();
 }
 
 void AmazingCardEditManager::AmazingCardLess() {
-    if (iSUpdateing || AmazingCardAddValue <= 0) return;
+    if (controls_.IsSubmitting() || AmazingCardAddValue <= 0) return;
     Choose(AmazingCardAddValue - 1);
-    if (AmazingCardAddValue == 0) Button_Update.Hide();
+    controls_.HideStatus();
+    if (AmazingCardAddValue > 0) return;
+    controls_.ClearEdited();
+    controls_.HideSubmitButton();
 }
 
 void AmazingCardEditManager::Choose(int packs) {
     AmazingCardAddValue = packs;
     AmazingCardCountTemp = PlayerPrefsHelper::LoadAmazingCardCount() - packs;
-    if (packs == 0) IsNeedUpdateTips = false;
 
     Text_AmazingCardAddValue.SetNumber(AmazingCardAddValue);
     Text_AmazingCardTotalCount.SetNumber(AmazingCardCountTemp);
     SetBright(Button_AmazingCardAdd, AmazingCardCountTemp > 0);
     SetBright(Button_AmazingCardLess, AmazingCardAddValue > 0);
-    Image_Status.Hide();
 }
 
 void AmazingCardEditManager::BackClick() {
-    if (iSUpdateing) return;
-    if (IsNeedUpdateTips) return Remind();
-    Game::LoadScene("Profile");
-}
-
-void AmazingCardEditManager::Remind() {
-    if (std::exchange(IsUpdateBtnAnim, true)) return;
-    Button_Update.PunchScale(0.5f, kReminderSeconds, 3);
-    // Timed apart from the punch, which a new pop-in of the button cuts short.
-    After(kReminderSeconds, [this] { IsUpdateBtnAnim = IsNeedUpdateTips = false; });
+    if (!controls_.IsSubmitting() && !controls_.RemindOfEdits()) Game::LoadScene("Profile");
 }
 
 void AmazingCardEditManager::SumbitUpdate() {
-    if (iSUpdateing) return;
+    if (controls_.IsSubmitting()) return;
     if (AmazingCardAddValue == 0) {
         RefusalShake(Text_AmazingCardAddValue);
         return;
     }
-    SetUpdating(true, Sprite_Updateing);
+    controls_.BeginSubmission();
     After(kQuickSeconds, [this] { FinishUpdate(); });
 }
 
@@ -95,19 +78,12 @@ void AmazingCardEditManager::FinishUpdate() {
         PlayerPrefsHelper::SaveAmazingCardCount(held);
         Choose(chosen);
     }
-    SetUpdating(false, isSaved ? Sprite_UpdateSuccess : Sprite_UpdateFailure);
+    controls_.EndSubmission(isSaved);
 }
 
 void AmazingCardEditManager::ResetAmazingCard_Success() {
     PlayerPrefsHelper::LessAmazingCardCount(AmazingCardAddValue);
     Choose(0);
-}
-
-void AmazingCardEditManager::SetUpdating(bool isUpdating, const QString& statusSprite) {
-    iSUpdateing = isUpdating;
-    for (const Button& button : {Button_Back, Button_Update}) SetBusy(button, isUpdating, kBusyAlpha);
-    Image_Status.SetSprite(statusSprite);
-    Image_Status.Show();
 }
 
 }  // namespace tollivar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/View.h"
+#include "ui/SubmitControls.h"
 
 namespace tollivar {
 
@@ -21,24 +21,17 @@ public:
 
 private:
     void Choose(int packs);
-    void Remind();
     void FinishUpdate();
-    void SetUpdating(bool isUpdating, const QString& statusSprite);
 
     int AmazingCardAddValue = 0;   // chosen
     int AmazingCardCountTemp = 0;  // left in the bag after that
-    bool IsNeedUpdateTips = false;
-    bool iSUpdateing = false;
-    bool IsUpdateBtnAnim = false;
 
+    SubmitControls controls_{Root()};
     Widget Panel_AmazingCardEditItem = Find("Panel_AmazingCardEditItem");
     Text Text_AmazingCardTotalCount = Find("Text_AmazingCardTotalCount");
     Text Text_AmazingCardAddValue = Find("Text_AmazingCardAddValue");
     Button Button_AmazingCardAdd = Find("Button_AmazingCardAdd");
     Button Button_AmazingCardLess = Find("Button_AmazingCardLess");
-    Button Button_Back = Find("Button_Back");
-    Button Button_Update = Find("Button_Update");
-    Image Image_Status = Find("Image_Status");
 };
 
 }  // namespace tollivar

@@ -1,7 +1,6 @@
 #include "hub/cheer/RootingForManager.h"
 
 #include "engine/Clock.h"
-#include "engine/Game.h"
 #include "engine/Journal.h"
 #include "hub/cheer/CheerRanking.h"
 #include "services/BoardIds.h"
@@ -11,7 +10,7 @@
 #include "state/CheerManager.h"
 #include "state/OfferWindow.h"
 #include "state/PlayerPrefsHelper.h"
-#include "ui/Screen.h"
+#include "ui/TapTo.h"
 
 namespace tollivar {
 namespace {
@@ -22,7 +21,14 @@ constexpr int kPointsPerAd = 30;
 constexpr float kSecondsUntilBack = 3.5f;
 constexpr float kSecondsUntilOffer = 2.15f;
 constexpr float kSecondsUntilToggleSounds = 0.55f;
+constexpr float kSlideSeconds = 0.55f;
+constexpr float kSlideStagger = 1.0f / 55;
 constexpr float kOfferButtonScale = 1.15f;
+
+// The second period has no end.
+bool HasDeadline() {
+    return CheerManager::instance->GetCloseCheerTime_TimeDiff().count() >= 0;
+}
 
 void Report(const QString& event) {
     Analytics::DesignEvent("RootingForLove:" + event);
@@ -62,14 +68,12 @@ void RootingForManager::OnBack() {
 }
 
 void RootingForManager::BackClick() {
-    Play(SFXType::Tap);
-    Game::LoadScene("Menu");
+    TapTo("Menu");
 }
 
 void RootingForManager::HistoryClick() {
-    Play(SFXType::Tap);
     Report("EnterRootingForHistory:");
-    Game::LoadScene("RootingForHistory");
+    TapTo("RootingForHistory");
 }
 
 void RootingForManager::LeaderboardClick() {
@@ -112,8 +116,7 @@ void RootingForManager::OnTipToggleValueChanged(bool check) const {
 void RootingForManager::ShowTimeLeft() const {
     using namespace std::chrono;
     const milliseconds left = CheerManager::instance->GetCloseCheerTime_TimeDiff();
-    // The second period has no end.
-    Root().Set("hasDeadline", left >= 0ms);
+    Root().Set("hasDeadline", HasDeadline());
     for (const QString panel : {"Main", "Tips"}) {
         Text(Find("Text_CountDays_" + panel)).SetNumber(left / days(1));
         Text(Find("Text_CountHours_" + panel)).SetNumber(left % days(1) / 1h);
@@ -239,8 +242,8 @@ void RootingForManager::HideRanking() const {
 }
 
 Routine RootingForManager::AnimInit_CheerEnable() {
-    if (Root().Get("hasDeadline").toBool()) PopIn(Panel_CountdownMain);
-    SlideIn(Panel_Main.Find("Panel").Children(), 0.55f, 1.0f / 55);
+    if (HasDeadline()) PopIn(Panel_CountdownMain);
+    SlideIn(Panel_Main.Find("Panel").Children(), kSlideSeconds, kSlideStagger);
 
     co_await PopIn(Btn_Tips);
     co_await PopIn(Btn_Leaderboard);

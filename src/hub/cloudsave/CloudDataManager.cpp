@@ -3,20 +3,31 @@
 #include <QLocale>
 
 #include "engine/Clock.h"
-#include "engine/Game.h"
 #include "engine/Journal.h"
 #include "hub/cloudsave/CloudDataModel.h"
 #include "services/AzureCosmosDBClient.h"
 #include "services/FBsInit.h"
 #include "state/PlayerPrefsHelper.h"
-#include "ui/Screen.h"
+#include "ui/TapTo.h"
 
 namespace tollivar {
 namespace {
 
 constexpr float kSignInPatience = 15;
+constexpr float kSignInSeconds = 0.5f;
+constexpr float kSignOutSeconds = 0.75f;
+constexpr float kRestoreDelay = 0.5f;
 constexpr float kUploadDelay = 0.15f;
+constexpr float kHeldBackSeconds = 2.5f;
 constexpr double kHoursBetweenUploads = 1;
+
+constexpr auto Sprite_Connect = "Icon/link";
+constexpr auto Sprite_Disconnect = "Icon/exit";
+constexpr auto Sprite_Status_Update = "Status/busy";
+constexpr auto Sprite_Status_Success = "Status/success";
+constexpr auto Sprite_Status_Fail = "Status/failure";
+
+constexpr auto kSigningIn = "正在登錄中...";
 constexpr auto kCannotRead = "連不上雲端，不確定上面有沒有存檔。\n請稍後再試一次。";
 
 QString LastUploadText() {
@@ -74,15 +85,15 @@ void CloudDataManager::ShowSignInState() const {
 }
 
 void CloudDataManager::FBLogin() {
-    ShowConnecting("Icon/link", "正在登錄中...");
+    ShowConnecting(Sprite_Connect, kSigningIn);
     signInTimeout_ = After(kSignInPatience, [this] { EndConnecting("登入等太久了，請稍後再試一次。"); });
     FBsInit::instance->CallFBLogin();
 }
 
 void CloudDataManager::OnLoginFinished() {
     signInTimeout_.Kill();
-    ShowConnecting("Icon/link", "正在登錄中...");  // again, for a sign-in that comes after its time was up
-    After(0.5f, [this] {
+    ShowConnecting(Sprite_Connect, kSigningIn);  // again, for a sign-in that comes after its time was up
+    After(kSignInSeconds, [this] {
         if (PlayerPrefsHelper::LoadIsDownloadCloudData()) return EndConnecting();
         ReadCloudSave([this](Found found) {
             if (found == Found::Save) OpenBox(Panel_Msgbox_Sync);
@@ -95,8 +106,8 @@ void CloudDataManager::FBLogout() {
     FBsInit::instance->CallFBLogout();
     isCloudEmpty_ = false;
     Image_Status.Hide();
-    ShowConnecting("Icon/exit", "正在斷開連結...");
-    After(0.75f, [this] { EndConnecting(); });
+    ShowConnecting(Sprite_Disconnect, "正在斷開連結...");
+    After(kSignOutSeconds, [this] { EndConnecting(); });
 }
 
 void CloudDataManager::ShowConnecting(const QString& icon, const QString& message) {
@@ -138,12 +149,12 @@ void CloudDataManager::ClickSaveCloudData() {
 
 void CloudDataManager::UploadUnlessOneIsThere() {
     const auto proceed = [this](Found found) {
-        if (found == Found::Unknown) return EndUpload("Status/failure", kCannotRead);
+        if (found == Found::Unknown) return EndTransfer(Sprite_Status_Fail, kCannotRead);
         if (found == Found::Nothing) {
             After(kUploadDelay, [this] { UploadCloudData(); });
             return;
         }
-        EndUpload({}, {});
+        EndTransfer({}, {});
         OpenBox(Panel_Msgbox_Upload);
     };
     BeginUpload();
@@ -168,7 +179,7 @@ void CloudDataManager::DisableMsgboxUpload() {
 
 void CloudDataManager::BeginUpload() {
     Lock();
-    Image_Status.SetSprite("Status/busy");
+    Image_Status.SetSprite(Sprite_Status_Update);
     Image_Status.Show();
 }
 
@@ -176,14 +187,14 @@ void CloudDataManager::PreUpload() {
     if (Clock::HoursSince(PlayerPrefsHelper::LoadCloudDataLastUploadTime()) > kHoursBetweenUploads) {
         After(kUploadDelay, [this] { UploadCloudData(); });
     } else {
-        After(2.5f, [this] { EndUpload({}, "這次沒有上傳：一小時只能備份一次，\n請晚點再來。"); });
+        After(kHeldBackSeconds, [this] { EndTransfer({}, "這次沒有上傳：一小時只能備份一次，\n請晚點再來。"); });
     }
 }
 
 void CloudDataManager::UploadCloudData() {
     auto show = Guard([this](bool isWritten) {
-        isWritten ? EndUpload("Status/success", "備份完成，政績都收好了！")
-                  : EndUpload("Status/failure", "上傳失敗，請稍後再試一次。");
+        isWritten ? EndTransfer(Sprite_Status_Success, "備份完成，政績都收好了！")
+                  : EndTransfer(Sprite_Status_Fail, "上傳失敗，請稍後再試一次。");
     });
     const auto onWritten = [show](bool isWritten) mutable {
         if (isWritten) {
@@ -199,7 +210,7 @@ void CloudDataManager::UploadCloudData() {
                                                          user.UserName, PrepareCloudData(), onWritten);
 }
 
-void CloudDataManager::EndUpload(const QString& sprite, const QString& notice) {
+void CloudDataManager::EndTransfer(const QString& sprite, const QString& notice) {
     Image_Status.SetSprite(sprite);
     Image_Status.SetShown(!sprite.isEmpty());
     ShowSignInState();
@@ -211,13 +222,13 @@ void CloudDataManager::SyncCloudData() {
     Lock();
     Panel_Msgbox_Sync.Hide();
     Panel_SyncStatus.Show();
-    After(0.5f, [this] { Restore(); });
+    After(kRestoreDelay, [this] { Restore(); });
 }
 
 void CloudDataManager::Restore() {
     Panel_SyncStatus.Hide();
     if (!mCDE || !RevertCloudData(mCDE->CloudData)) {
-        return EndUpload("Status/failure", "雲端存檔已損壞，無法還原。\n這台裝置的進度沒有變動。");
+        return EndTransfer(Sprite_Status_Fail, "雲端存檔已損壞，無法還原。\n這台裝置的進度沒有變動。");
     }
     PlayerPrefsHelper::SaveIsDownloadCloudData(true);
     Unlock();
@@ -229,8 +240,7 @@ void CloudDataManager::DisableMsgboxSync() {
 }
 
 void CloudDataManager::ClickReloadGame() {
-    Play(SFXType::Tap);
-    Game::LoadScene("Disclaimer");
+    TapTo("Disclaimer");
 }
 
 void CloudDataManager::Lock() {
@@ -246,8 +256,9 @@ void CloudDataManager::Unlock(const QString& notice) {
 void CloudDataManager::SetLocked(bool isLocked) {
     constexpr float kDimmed = 0.45f;
     IsLock = isLocked;
-    for (const Button& button : {Button_Save, Button_Login, Button_Logout, Button_Back})
+    for (const Button& button : {Button_Save, Button_Login, Button_Logout, Button_Back}) {
         SetBusy(button, isLocked, kDimmed);
+    }
 }
 
 void CloudDataManager::Back() {

@@ -41,7 +41,7 @@ private:
     void PreUpload();
     void UploadCloudData();
     // Without a sprite no mark is shown.
-    void EndUpload(const QString& sprite, const QString& notice);
+    void EndTransfer(const QString& sprite, const QString& notice);
     void Restore();
 
     void Lock();

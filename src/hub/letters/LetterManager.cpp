@@ -2,12 +2,11 @@
 
 #include <QtMath>
 
-#include "engine/Game.h"
 #include "engine/Random.h"
 #include "platform/Device.h"
 #include "services/Links.h"
 #include "state/PlayerPrefsHelper.h"
-#include "ui/Screen.h"
+#include "ui/TapTo.h"
 
 namespace tollivar {
 namespace {
@@ -24,11 +23,6 @@ constexpr float kOpenPaperY = 865;
 constexpr float kOpenPaperHeight = 2360;
 constexpr float kEndOfLetter = 0.05f;
 constexpr float kReadButtonSeconds = 0.25f;
-
-void TapTo(const QString& scene) {
-    Play(SFXType::Tap);
-    Game::LoadScene(scene);
-}
 
 void TapToLink(const QString& url) {
     Play(SFXType::Tap);

@@ -38,10 +38,8 @@ void ProfileEditManager::Start() {
     Image(Find("Image_Candidate")).SetSprite(CandidateSprite("icon", PlayerPrefsHelper::LoadSelectedCandidateID()));
     UpdateMemberDataDisplay();
 
-    Button_Update.Hide();
-    Image_Status.Hide();
     PopupEntrance(Panel_ProfileEditItem, Panel_ProfileEditItem);
-    PopIn(Button_Back);
+    controls_.Enter();
 }
 
 void ProfileEditManager::UpdateMemberDataDisplay() {
@@ -51,59 +49,31 @@ void ProfileEditManager::UpdateMemberDataDisplay() {
 }
 
 void ProfileEditManager::NameChange() {
-    Image_Status.Hide();
-    IsNeedUpdateTips = true;
-    if (!Button_Update.IsShown()) PopIn(Button_Update, 0.15f);
+    controls_.MarkEdited();
 }
 
 void ProfileEditManager::BackClick() {
-    if (iSUpdateing) return;
+    if (controls_.IsSubmitting()) return;
     Play(SFXType::Tap);
-    IsNeedUpdateTips ? HintAtSaving() : Game::LoadScene("Profile");
-}
-
-// Once is enough: the next Back leaves without saving.
-void ProfileEditManager::HintAtSaving() {
-    if (hint_.IsPlaying()) return;
-    hint_ = Button_Update.PunchScale(0.5f, 0.5f, 3, 1).Then([this] {
-        Button_Update.SetScale(1);
-        IsNeedUpdateTips = false;
-    });
+    if (!controls_.RemindOfEdits()) Game::LoadScene("Profile");
 }
 
 void ProfileEditManager::SumbitUpdate() {
-    if (iSUpdateing) return;
+    if (controls_.IsSubmitting()) return;
     Play(SFXType::Tap);
-    SetUpdating(true);
-    ShowStatus("Status/busy", "登記中…");
+    controls_.BeginSubmission();
+    Text_Status.SetText("登記中…");
+    // An edit made now would look saved without having been sent.
+    Panel_ProfileEditItem.SetTakesInput(false);
     Publish(InputText.GetText().trimmed(), ages_.Chosen(), areas_.Chosen(),
             Guard([this](bool isSaved) { ShowOutcome(isSaved); }));
 }
 
-void ProfileEditManager::SetUpdating(bool isUpdating) {
-    constexpr float kDimmed = 0.35f;
-    iSUpdateing = isUpdating;
-    for (const Button& button : {Button_Back, Button_Update}) SetBusy(button, isUpdating, kDimmed);
-    // An edit made now would look saved without having been sent.
-    Panel_ProfileEditItem.SetTakesInput(!isUpdating);
-}
-
 void ProfileEditManager::ShowOutcome(bool isSaved) {
-    SetUpdating(false);
-    IsNeedUpdateTips = false;
-    if (isSaved) {
-        ShowStatus("Status/success", "登記完成！");
-        Button_Update.Hide();
-    } else {
-        UpdateMemberDataDisplay();
-        ShowStatus("Status/failure", "連不上，沒存到");
-    }
-}
-
-void ProfileEditManager::ShowStatus(const QString& sprite, const QString& words) const {
-    Image_Status.SetSprite(sprite);
-    Text(Image_Status.Find("Text_Status")).SetText(words);
-    Image_Status.Show();
+    controls_.EndSubmission(isSaved);
+    Text_Status.SetText(isSaved ? "登記完成！" : "連不上，沒存到");
+    Panel_ProfileEditItem.SetTakesInput(true);
+    isSaved ? controls_.HideSubmitButton() : UpdateMemberDataDisplay();
 }
 
 }  // namespace tollivar

@@ -2,6 +2,7 @@
 
 #include "hub/profile/TagGroup.h"
 #include "state/CandidateManager.h"
+#include "ui/SubmitControls.h"
 
 namespace tollivar {
 
@@ -19,22 +20,14 @@ public:
     void UpdateMemberDataDisplay();
 
 private:
-    void SetUpdating(bool isUpdating);
     void ShowOutcome(bool isSaved);
-    void ShowStatus(const QString& sprite, const QString& words) const;
-    void HintAtSaving();
 
+    SubmitControls controls_{Root()};
     TextField InputText = Find("InputText");
-    Button Button_Back = Find("Button_Back");
-    Button Button_Update = Find("Button_Update");
-    Image Image_Status = Find("Image_Status");
+    Text Text_Status = Find("Text_Status");
     Widget Panel_ProfileEditItem = Find("Panel_ProfileEditItem");
     TagGroup areas_{Find("Panel_Area"), CandidateManager::StrAreaArray, [this] { NameChange(); }};
     TagGroup ages_{Find("Panel_Age"), CandidateManager::StrAgeArray, [this] { NameChange(); }};
-
-    bool IsNeedUpdateTips = false;
-    bool iSUpdateing = false;
-    Tween hint_;
 };
 
 }  // namespace tollivar

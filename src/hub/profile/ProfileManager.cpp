@@ -1,21 +1,12 @@
 #include "hub/profile/ProfileManager.h"
 
-#include "engine/Game.h"
 #include "hub/profile/ProfileRules.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "state/PublicProfile.h"
-#include "ui/Screen.h"
+#include "ui/TapTo.h"
 
 namespace tollivar {
-namespace {
-
-void LeaveFor(const QString& scene) {
-    Play(SFXType::Tap);
-    Game::LoadScene(scene);
-}
-
-}  // namespace
 
 void ProfileManager::Start() {
     OnClick("Btn_Back", &ProfileManager::GotoMenu);
@@ -61,15 +52,15 @@ void ProfileManager::ShowTraining(QuizKind kind, int candidate) const {
 }
 
 void ProfileManager::GotoEdit() {
-    LeaveFor("ProfileEdit");
+    TapTo("ProfileEdit");
 }
 
 void ProfileManager::GotoAmazingCardEdit() {
-    LeaveFor("AmazingCardEdit");
+    TapTo("AmazingCardEdit");
 }
 
 void ProfileManager::GotoMenu() {
-    LeaveFor("Menu");
+    TapTo("Menu");
 }
 
 void ProfileManager::EnableTips() {

@@ -14,6 +14,7 @@ public:
     void OnBack() override { GotoMenu(); }
 
     void GetMemberData() const;
+    void GetAmazingCardData() const {}
     void GotoEdit();
     void GotoAmazingCardEdit();
     void GotoMenu();
