@@ -10,11 +10,6 @@ namespace {
 
 constexpr float kDimmedAlpha = 0.25f;
 
-void SetBright(const Button& button, bool isBright) {
-    button.SetAlpha(isBright ? 1 : kDimmedAlpha);
-    button.SetInteractable(isBright);
-}
-
 }  // namespace
 
 void AmazingCardEditManager::Start() {
@@ -50,8 +45,8 @@ void AmazingCardEditManager::Choose(int packs) {
 
     Text_AmazingCardAddValue.SetNumber(AmazingCardAddValue);
     Text_AmazingCardTotalCount.SetNumber(AmazingCardCountTemp);
-    SetBright(Button_AmazingCardAdd, AmazingCardCountTemp > 0);
-    SetBright(Button_AmazingCardLess, AmazingCardAddValue > 0);
+    SetBusy(Button_AmazingCardAdd, AmazingCardCountTemp <= 0, kDimmedAlpha);
+    SetBusy(Button_AmazingCardLess, AmazingCardAddValue <= 0, kDimmedAlpha);
 }
 
 void AmazingCardEditManager::BackClick() {
