@@ -59,7 +59,7 @@ Tween LevelUpEffect::Burst() {
     }
 
     RandomStream& chance = Random::Scenery();
-    const TweenSequence burst = Sequence();
+    TweenSequence burst = Sequence();
     for (const Image& piece : confetti_) {
         const float direction = chance.Range(-0.15f, 1.15f) * std::numbers::pi_v<float>;
         const Vec2 reach = Vec2{std::cos(direction), std::sin(direction)} * chance.Range(380.0f, 800.0f);
