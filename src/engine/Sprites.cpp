@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -61,22 +62,29 @@ private:
     static constexpr QSizeF kSize{128, 128};
 };
 
+// Straight from the font. Drawn as text, every emoji would stay in Qt's glyph atlas, which stalls a frame as it doubles.
+QImage EmojiBitmap(const QString& emoji) {
+    constexpr int kFontPixels = 109;
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(kFontPixels);
+    QTextLayout layout(emoji, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QGlyphRun run = layout.glyphRuns().value(0);
+    return run.isEmpty() ? QImage() : run.rawFont().alphaMapForGlyph(run.glyphIndexes().first());
+}
+
 }  // namespace
 
 void PaintEmoji(QPainter& painter, const QString& emoji, const QRectF& square) {
     // The font holds bitmaps of this one size, so the glyph is drawn as it is and then scaled as an image.
-    constexpr int kFontPixels = 109;
     constexpr int kGlyphPixels = 136;
-    QFont font("Noto Color Emoji");
-    font.setPixelSize(kFontPixels);
+    const QImage bitmap = EmojiBitmap(emoji);
 
     QImage glyph(kGlyphPixels, kGlyphPixels, QImage::Format_ARGB32_Premultiplied);
     glyph.fill(Qt::transparent);
-    {
-        QPainter onGlyph(&glyph);
-        onGlyph.setFont(font);
-        onGlyph.drawText(glyph.rect(), Qt::AlignCenter, emoji);
-    }
+    QPainter(&glyph).drawImage((kGlyphPixels - bitmap.width()) / 2, (kGlyphPixels - bitmap.height()) / 2, bitmap);
     const double shownPixels = square.width() * std::sqrt(std::abs(painter.transform().determinant()));
     if (shownPixels < kGlyphPixels) {
         glyph = glyph.scaledToWidth(std::max(1, qRound(shownPixels)), Qt::SmoothTransformation);

@@ -16,9 +16,13 @@ Routine PosterShare::TakeSS(std::function<void(const Widget&)> fill, std::functi
         return std::make_unique<Controller>(root);
     });
     co_await After(kShutterSeconds);
+    ShareSS(texture, record);
+    isBusy_ = false;
+}
+
+void PosterShare::ShareSS(const QImage& texture, const std::function<void()>& record) const {
     record();
     NativeShare::instance->SharePicture(texture, poster_.fileName);
-    isBusy_ = false;
 }
 
 }  // namespace tollivar

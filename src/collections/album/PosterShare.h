@@ -24,6 +24,8 @@ public:
     Routine TakeSS(std::function<void(const Widget&)> fill, std::function<void()> record);
 
 private:
+    void ShareSS(const QImage& texture, const std::function<void()>& record) const;
+
     Poster poster_;
     bool isBusy_ = false;
 };
