@@ -62,7 +62,8 @@ private:
     static constexpr QSizeF kSize{128, 128};
 };
 
-// Straight from the font. Drawn as text, every emoji would stay in Qt's glyph atlas, which stalls a frame as it doubles.
+// Straight from the font. Drawn as text, every emoji would stay in Qt's glyph atlas, which stalls a frame as it
+// doubles.
 QImage EmojiBitmap(const QString& emoji) {
     constexpr int kFontPixels = 109;
     QFont font("Noto Color Emoji");

@@ -53,6 +53,15 @@ Driver::Sight SightOf(QQuickItem& item, const QString& path, double alpha, bool 
     return {path, TextOf(item), item.mapRectToScene(item.boundingRect()), alpha, tappable, &item};
 }
 
+// Qt's mouse outlives a game and takes its speed only from times that go forward, so this runs on across restarts.
+quint64 MouseTimestamp() {
+    static double elapsed = 0;
+    static double lastSeen = 0;
+    elapsed += std::max(Clock::Seconds() - lastSeen, 0.0);
+    lastSeen = Clock::Seconds();
+    return static_cast<quint64>(elapsed * 1000);
+}
+
 }  // namespace
 
 void Driver::UseNoDisplay() {
@@ -151,7 +160,7 @@ void Driver::SendMouse(QEvent::Type type, QPointF pixel) {
     if (TheGame().IsPaused()) return;
     QMouseEvent event(type, pixel, pixel, pixel, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    event.setTimestamp(static_cast<quint64>(Clock::Seconds() * 1000));
+    event.setTimestamp(MouseTimestamp());
     QCoreApplication::sendEvent(&TheGame().Window(), &event);
 }
 
