@@ -72,7 +72,7 @@ QImage EmojiBitmap(const QString& emoji) {
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    const QGlyphRun run = layout.glyphRuns().value(0);
+    const QGlyphRun run = layout.glyphRuns(0, 1).value(0);  // a variation selector comes from another font
     return run.isEmpty() ? QImage() : run.rawFont().alphaMapForGlyph(run.glyphIndexes().first());
 }
 
