@@ -21,18 +21,20 @@ public:
     }
 
     void ChangeDotween() {
+        constexpr float kSeconds = 10;
         const auto show = [this](double score) { Text_Score.SetNumber(std::llround(std::floor(score))); };
-        mScoreSequence.Append(Text_Score.Count(mOldScore, newScore, 10, show).Eased(Ease::Linear));
+        mScoreSequence.Append(Text_Score.Count(mOldScore, newScore, kSeconds, show).Eased(Ease::Linear));
         mOldScore = newScore;
     }
 
     Routine Change() {
+        constexpr float kSecondsApart = 0.1f;
         const int delta = (max - min) / change_speed;
         result = min;
         for (int step = 0; step < change_speed; ++step) {
             result += delta;
             Text_Score.SetNumber(result);
-            co_await After(0.1f);
+            co_await After(kSecondsApart);
         }
         Text_Score.SetNumber(max);
     }

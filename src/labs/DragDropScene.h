@@ -25,12 +25,15 @@ public:
     void OnDrag() const {
         Print(QString("(%1, %2, 0)").arg(Target().x).arg(Target().y));
         Image_Drag.KillTweens();
-        Image_Drag.Move(Target(), 0.05f).Eased(Ease::Linear);
+        Image_Drag.Move(Target(), kTrailSeconds).Eased(Ease::Linear);
     }
 
-    void OnPointerUp() const { Image_Drag.Move(Target(), 2.2f).Eased(Ease::OutExpo); }
+    void OnPointerUp() const { Image_Drag.Move(Target(), kGlideSeconds).Eased(Ease::OutExpo); }
 
 private:
+    static constexpr float kTrailSeconds = 0.05f;
+    static constexpr float kGlideSeconds = 2.2f;
+
     Vec2 Target() const { return Game::PointerPosition() + Vec2{xValue, yValue}; }
 
     float xValue = 0;

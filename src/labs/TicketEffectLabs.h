@@ -18,13 +18,14 @@ public:
         const Widget ticket = Root().Spawn(Ticket);
         ticket.SetAngle(Random::Range(0.0f, 180.0f));
         ticket.SetOffset({Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)});
-        ticket.Move(kCorner, 1.5f).Delay(delay).Eased(Ease::OutExpo).Then([ticket] { ticket.Destroy(); });
+        ticket.Move(kCorner, kFlightSeconds).Delay(delay).Eased(Ease::OutExpo).Then([ticket] { ticket.Destroy(); });
     }
 
 private:
     static constexpr auto Ticket = "labs/Ticket";
     static constexpr int kTickets = 11;
     static constexpr float kSecondsApart = 0.125f;
+    static constexpr float kFlightSeconds = 1.5f;
     static constexpr float kScatter = 200;
     static constexpr Vec2 kCorner{584, 1179};
 };

@@ -5,8 +5,9 @@ import ui
 // The ground of a shared picture, signed with the game's name at its foot.
 Scene {
     property alias color: ground.color
+    property alias buntingY: ground.buntingY
 
-    Backdrop { id: ground; centre: 0.36; buntingY: 0 }
+    Backdrop { id: ground; centre: 0.36 }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width

@@ -19,8 +19,7 @@ public:
 
     PosterShare(const Widget& scene, Poster poster) : View(scene), poster_(std::move(poster)) {}
 
-    // `fill` writes into the poster; `record` runs just before the sheet opens. Does nothing while a share is under
-    // way.
+    // `fill` writes into the poster; `record` runs just before the sheet opens. One share runs at a time.
     Routine TakeSS(std::function<void(const Widget&)> fill, std::function<void()> record);
 
 private:

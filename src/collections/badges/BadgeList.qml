@@ -8,6 +8,7 @@ Scene {
         anchors { fill: parent; margins: 44 }
         size: 56
         horizontalAlignment: Text.AlignLeft
+        balanced: true
     }
 
     Backdrop { centre: 0.08 }

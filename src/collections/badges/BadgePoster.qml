@@ -6,6 +6,7 @@ import "../album"
 // The picture of a badge that is shared, 1270 by 1270.
 Poster {
     color: Theme.gold
+    buntingY: 0
 
     Picture { objectName: "Image_DetailIcon"; x: 355; y: 130; width: 560; height: 560 }
     Tag { x: 50; y: 300; rotation: -10; size: Theme.body; color: Theme.white; text: "狂賀！" }

@@ -52,7 +52,7 @@ Scene {
             Button {
                 objectName: "Button_CleanRedDot"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 2300
+                y: 2330
                 icon: "check"
                 text: "紅點全部已讀"
             }

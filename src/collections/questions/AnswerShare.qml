@@ -37,6 +37,7 @@ Item {
             anchors { fill: parent; leftMargin: 140; rightMargin: 36; topMargin: 8; bottomMargin: 8 }
             size: box.big ? 60 : Theme.large
             horizontalAlignment: Text.AlignLeft
+            balanced: true
         }
     }
     Item {
@@ -46,12 +47,21 @@ Item {
         height: 96
 
         Bar {
+            id: bar
             objectName: "Slider_Ans_" + row.answer
             fillName: "Image_Fill_" + row.answer
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 200
             height: 68
-            color: Theme.slate
+
+            // The fills are pale, so a line marks where one ends.
+            Rectangle {
+                x: bar.line + (bar.width - 2 * bar.line) * bar.value
+                width: bar.line
+                height: bar.height
+                visible: bar.value > 0.02 && bar.value < 0.97
+                color: Theme.ink
+            }
         }
         Label {
             objectName: "Text_Percentage_" + row.answer

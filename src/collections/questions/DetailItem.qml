@@ -27,11 +27,12 @@ Plate {
             size: 72
             color: "transparent"
             horizontalAlignment: Text.AlignLeft
+            balanced: true
 
             Label {
                 objectName: "Text_Quiz_Real"
                 y: (whole.height - whole.contentHeight) / 2
-                width: whole.width
+                width: whole.width - whole.rightPadding
                 size: whole.rich ? whole.size : whole.fontInfo.pixelSize
                 fontSizeMode: Text.FixedSize
                 color: Theme.white
