@@ -37,9 +37,12 @@ Tween PopIn(const Widget& widget, float delay) {
     return widget.ScaleTo(1, kQuickSeconds).From(0).Delay(delay).Eased(Ease::OutBounce);
 }
 
-Tween PopInCell(const Widget& cell, int cellsBefore) {
-    constexpr float kCellsPerSecond = 40;
-    return PopIn(cell, static_cast<float>(cellsBefore) / kCellsPerSecond);
+void PopInAfter(const Tween& entrance, const Widget& first, const Widget& second) {
+    for (const Widget& button : {first, second}) {
+        button.KillTweens();
+        button.Hide();
+    }
+    entrance.Then([first, second] { PopIn(first).Then([second] { PopIn(second); }); });
 }
 
 Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger) {

@@ -19,8 +19,8 @@ Tween PopupEntrance(const Widget& panel, const Widget& card, const Widget& close
 
 // Shows the widget, fading it in and bouncing it up to full size. It takes no tap before its delay is over.
 Tween PopIn(const Widget& widget, float delay = 0);
-// The pop-in of a list's cell, given the number of cells made before it.
-Tween PopInCell(const Widget& cell, int cellsBefore);
+// Hides the buttons until the entrance is over, then pops them in one after the other.
+void PopInAfter(const Tween& entrance, const Widget& first, const Widget& second);
 
 // Slides each row's "Panel_Anim" in from the left, row k after k × stagger.
 Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger);

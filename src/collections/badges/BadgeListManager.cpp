@@ -1,10 +1,10 @@
 #include "collections/badges/BadgeListManager.h"
 
 #include "collections/badges/BadgeProgress.h"
-#include "engine/Game.h"
 #include "hub/progress/Collected.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"
+#include "ui/TapTo.h"
 
 namespace tollivar {
 namespace {
@@ -75,13 +75,7 @@ void BadgeListManager::EnableTips() const {
 }
 
 void BadgeListManager::EnableBadgeDetail() const {
-    for (const Widget& button : {Button_DetailClose, Button_DetailShare}) {
-        button.KillTweens();
-        button.Hide();
-    }
-    PopupEntrance(Panel_Detail, Panel_Detail.Find("Detail")).Then([this] {
-        PopIn(Button_DetailClose).Then([this] { PopIn(Button_DetailShare); });
-    });
+    PopInAfter(PopupEntrance(Panel_Detail, Panel_Detail.Find("Detail")), Button_DetailClose, Button_DetailShare);
 }
 
 void BadgeListManager::TipsOnClick(const Toggle& toggle) const {
@@ -115,8 +109,7 @@ void BadgeListManager::DisableBadgeDetail() {
 void BadgeListManager::BackClick() {
     if (Panel_Detail.IsShown()) return DisableBadgeDetail();
     if (Panel_Tips.IsShown()) return DisableTips();
-    Play(SFXType::Tap);
-    Game::LoadScene("CollectMenu");
+    TapTo("CollectMenu");
 }
 
 }  // namespace tollivar

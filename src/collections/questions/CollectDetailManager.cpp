@@ -5,6 +5,7 @@
 #include "state/PlayerPrefsHelper.h"
 #include "state/QuizLibrary.h"
 #include "ui/Screen.h"
+#include "ui/TapTo.h"
 
 namespace tollivar {
 namespace {
@@ -120,8 +121,7 @@ void CollectDetailManager::LikeOnClick(const Toggle& toggle) const {
 }
 
 void CollectDetailManager::BackClick() {
-    Play(SFXType::Tap);
-    Game::LoadScene("CollectList");
+    TapTo("CollectList");
 }
 
 }  // namespace tollivar

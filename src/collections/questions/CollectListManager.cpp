@@ -2,11 +2,11 @@
 
 #include "collections/questions/CollectItemReceiver.h"
 #include "collections/questions/QuestionKinds.h"
-#include "engine/Game.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "state/QuizLibrary.h"
 #include "ui/Screen.h"
+#include "ui/TapTo.h"
 
 namespace tollivar {
 
@@ -83,17 +83,15 @@ void CollectListManager::InstantiateItem(int id, bool animate) {
 }
 
 void CollectListManager::Click(int id) {
-    Play(SFXType::Tap);
     PlayerPrefsHelper::SaveCollectID(id);
     if (PlayerPrefsHelper::LoadNeedTips(KindOf(mType), id)) PlayerPrefsHelper::SaveNeedTips(KindOf(mType), id, false);
     bookmark_->ScrollYValueTemp = album_.Scroll.Get("contentY").toFloat();
-    Game::LoadScene("CollectDetail");
+    TapTo("CollectDetail");
 }
 
 void CollectListManager::BackClick() {
-    Play(SFXType::Tap);
     *bookmark_ = {};
-    Game::LoadScene("CollectMenu");
+    TapTo("CollectMenu");
 }
 
 }  // namespace tollivar

@@ -55,11 +55,7 @@ void AmazingCardDetailReceiver::SetUnLock() {
 }
 
 void AmazingCardDetailReceiver::AnimInit_List() {
-    for (const Widget& button : {Button_DetailClose, Button_DetailShare}) {
-        button.KillTweens();
-        button.Hide();
-    }
-    Deal(Corner::Left).Then([this] { PopIn(Button_DetailClose).Then([this] { PopIn(Button_DetailShare); }); });
+    PopInAfter(Deal(Corner::Left), Button_DetailClose, Button_DetailShare);
 }
 
 void AmazingCardDetailReceiver::AnimInit_GetGift() {
