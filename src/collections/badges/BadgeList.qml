@@ -69,7 +69,7 @@ Scene {
             drop: 0
             color: Theme.white
 
-            Paragraph { objectName: "Text_DetailDescription"; size: Theme.large }
+            Paragraph { objectName: "Text_DetailDescription"; size: Theme.large; horizontalAlignment: Text.AlignHCenter }
             Paragraph { objectName: "Text_DetailTips"; opacity: 0 }
         }
         Button {

@@ -15,7 +15,9 @@ Plate {
 
     Plate {
         objectName: "Panel_Quiz"
-        anchors { fill: parent; margins: 50; bottomMargin: shares.height + 90 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 50 }
+        // Not taken from the column below, whose height comes a frame after the question's lines are evened out.
+        height: sheet.rows < 3 ? 520 : 456
         drop: 0
         color: Theme.night
 
@@ -31,6 +33,7 @@ Plate {
 
             Label {
                 objectName: "Text_Quiz_Real"
+                x: (whole.width - whole.contentWidth) / 2
                 y: (whole.height - whole.contentHeight) / 2
                 width: whole.width - whole.rightPadding
                 size: whole.rich ? whole.size : whole.fontInfo.pixelSize
@@ -42,7 +45,6 @@ Plate {
         LikeToggle { objectName: "Btn_QuizLike"; x: parent.width - 170; y: parent.height - 86 }
     }
     Column {
-        id: shares
         objectName: "Panel_MainData"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 50; bottomMargin: 36 }
 
