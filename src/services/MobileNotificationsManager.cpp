@@ -35,7 +35,7 @@ void ScheduleReminders() {
     const int candidateId = PlayerPrefsHelper::LoadSelectedCandidateID();
     if (candidateId < 0 || candidateId >= std::ssize(CandidateManager::StrCandidateNameArray)) return;
 
-    const QString name = CandidateManager::StrCandidateNameArray[candidateId];
+    const QString& name = CandidateManager::StrCandidateNameArray[candidateId];
     const auto schedule = [&name, now = Clock::Now()](int reminder, int days) {
         _Brinlo_NotificationManager::instance->SendNotification(QString(StrTitleArray[reminder]).replace("{0}", name),
                                                                 QString(StrContentArray[reminder]).replace("{0}", name),
