@@ -37,12 +37,13 @@ public:
 
     // Starts the long-lived services; no scene is open yet.
     explicit Driver(const Options& options) : application_(options) {}
+    virtual ~Driver() = default;
 
     void Open(const QString& scene) { application_.Open(scene); }
     Game& TheGame() { return application_.TheGame(); }
 
     void Wait(double seconds);
-    void Frame();
+    virtual void Frame();
     // Every named item that is shown.
     std::vector<Sight> Look();
     std::optional<Sight> See(const QString& path);
@@ -62,11 +63,13 @@ public:
 
     std::vector<Journal::Entry> TakeJournal() { return journal_.Take(); }
 
+protected:
+    virtual void SendMouse(QEvent::Type type, QPointF pixel);
+
 private:
     QQuickItem& Require(const QString& path);
     std::optional<QPointF> TapPoint(QQuickItem& item);
     void Swipe(QPointF from, QPointF to, double restSeconds);
-    void SendMouse(QEvent::Type type, QPointF pixel);
 
     Journal journal_;
     Application application_;
