@@ -76,6 +76,12 @@ QImage EmojiBitmap(const QString& emoji) {
     return run.isEmpty() ? QImage() : run.rawFont().alphaMapForGlyph(run.glyphIndexes().first());
 }
 
+bool IsOpaque(const QImage& image) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    return std::all_of(pixels, pixels + qsizetype{image.width()} * image.height(),
+                       [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
 }  // namespace
 
 void PaintEmoji(QPainter& painter, const QString& emoji, const QRectF& square) {
@@ -152,6 +158,7 @@ QImage Sprites::Cached(const QString& key, QSize pixels, const std::function<voi
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         paint(painter);
     }
+    if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);  // copied, not blended, and hides what is below
     instance->cache_.insert(sizedKey, new QImage(image), image.sizeInBytes());
     return image;
 }

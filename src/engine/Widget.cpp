@@ -168,7 +168,7 @@ Vec2 Widget::Offset() const {
 }
 
 void Widget::SetOffset(Vec2 offset) const {
-    if (*this) GetNode()->EditPose().offset = offset;
+    if (*this && offset != Offset()) GetNode()->EditPose().offset = offset;
 }
 
 Vec2 Widget::Scale() const {
@@ -176,7 +176,7 @@ Vec2 Widget::Scale() const {
 }
 
 void Widget::SetScale(Vec2 scale) const {
-    if (*this) GetNode()->EditPose().scale = scale;
+    if (*this && scale != Scale()) GetNode()->EditPose().scale = scale;
 }
 
 float Widget::Angle() const {
@@ -184,7 +184,7 @@ float Widget::Angle() const {
 }
 
 void Widget::SetAngle(float degrees) const {
-    if (*this) GetNode()->EditPose().angle = degrees;
+    if (*this && degrees != Angle()) GetNode()->EditPose().angle = degrees;
 }
 
 Vec2 Widget::Size() const {

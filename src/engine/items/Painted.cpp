@@ -5,6 +5,7 @@
 
 #include "engine/Sprites.h"
 #include "engine/items/GameWindow.h"
+#include "engine/items/PixelNode.h"
 
 namespace tollivar {
 namespace {
@@ -19,6 +20,20 @@ QString KeyOf(const char* kind, std::initializer_list<QColor> colors, std::initi
 template <class Item, class... Signals>
 void RepaintOn(Item* item, Signals... changes) {
     (QObject::connect(item, changes, item, &QQuickItem::update), ...);
+}
+
+QSGImageNode* TextureNode(const QQuickWindow& window, const QImage& image) {
+    QSGImageNode* node = window.createImageNode();
+    node->setTexture(window.createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setSourceRect(image.rect());
+    node->setFiltering(QSGTexture::Linear);
+    return node;
+}
+
+QSGNode* Placed(auto* node, const QRectF& area) {
+    node->setRect(area);
+    return node;
 }
 
 }  // namespace
@@ -61,18 +76,10 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
         return nullptr;
     }
 
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node || shownImage_ != image.cacheKey()) {
-        delete old;
-        node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(image));
-        node->setOwnsTexture(true);
-        node->setSourceRect(image.rect());
-        node->setFiltering(QSGTexture::Linear);
-        shownImage_ = image.cacheKey();
-    }
-    node->setRect(area);
-    return node;
+    if (std::exchange(shownImage_, image.cacheKey()) != image.cacheKey()) delete std::exchange(old, nullptr);
+    const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (isSoftware) return Placed(old ? static_cast<PixelNode*>(old) : new PixelNode(*window(), image), area);
+    return Placed(old ? static_cast<QSGImageNode*>(old) : TextureNode(*window(), image), area);
 }
 
 Picture::Picture(QQuickItem* parent) : Painted(parent) {

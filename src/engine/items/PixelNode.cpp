@@ -1,0 +1,95 @@
+#include "engine/items/PixelNode.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <cmath>
+
+namespace tollivar {
+namespace {
+
+// QPainter copies quickest through a plain rectangle.
+void Copy(QPainter& painter, const QRegion& region, const QImage& image, QPointF corner) {
+    for (const QRect& part : region) {
+        painter.setClipRect(part);
+        painter.drawImage(corner.toPoint(), image);
+    }
+}
+
+// In bands, because Qt hands anything taller to other threads, and waking them costs more than they save.
+void Resample(QPainter& painter, const QRegion& region, const QImage& image, const QTransform& toDevice) {
+    constexpr int kBandRows = 90;
+    const QTransform plain = painter.transform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& part : region) {
+        for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
+            painter.setTransform(plain);
+            painter.setClipRect(part & QRect(part.left(), top, part.width(), kBandRows));
+            painter.setTransform(toDevice, true);
+            painter.drawImage(0, 0, image);
+        }
+    }
+}
+
+}  // namespace
+
+void PixelNode::setRect(const QRectF& area) {
+    if (std::exchange(area_, area) != area) markDirty(DirtyGeometry);
+}
+
+QSGRenderNode::RenderingFlags PixelNode::flags() const {
+    return image_.hasAlphaChannel() ? BoundedRectRendering : BoundedRectRendering | OpaqueRendering;
+}
+
+void PixelNode::render(const RenderState* state) {
+    auto& painter = *static_cast<QPainter*>(
+        window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+    const double ratio = painter.device()->devicePixelRatio();
+    const QTransform toDevice =
+        QTransform(area_.width() / image_.width(), 0, 0, area_.height() / image_.height(), area_.x(), area_.y()) *
+        matrix()->toTransform() * QTransform::fromScale(ratio, ratio);
+    const QRegion region = QTransform::fromScale(ratio, ratio).map(*state->clipRegion());
+
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setOpacity(inheritedOpacity());
+    painter.scale(1 / ratio, 1 / ratio);
+    if (IsAtItsOwnSize(toDevice)) {
+        const QPointF centre = QRectF(image_.rect()).center();
+        Copy(painter, region, image_, toDevice.map(centre) - centre);
+    } else if (Pose(toDevice)) {
+        Copy(painter, region, posed_, toDevice.map(QPointF()) + posedCorner_);
+    } else {
+        Resample(painter, region, image_, toDevice);
+    }
+}
+
+// True up to the rounding of the image's size to whole pixels.
+bool PixelNode::IsAtItsOwnSize(const QTransform& toDevice) const {
+    constexpr double kRounding = 0.51;
+    return toDevice.type() <= QTransform::TxScale && std::abs(toDevice.m11() - 1) * image_.width() < kRounding &&
+           std::abs(toDevice.m22() - 1) * image_.height() < kRounding;
+}
+
+// Keeps a resampled copy of an image that holds its pose. False when there is none to use.
+bool PixelNode::Pose(const QTransform& toDevice) {
+    const QTransform pose(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
+    if (std::exchange(lastPose_, pose) != pose) {
+        posed_ = {};
+        return false;
+    }
+    if (!posed_.isNull()) return true;
+
+    const QRect covered = toDevice.mapRect(QRectF(image_.rect())).toAlignedRect();
+    const QSize screen = window_.size() * window_.effectiveDevicePixelRatio();
+    if (covered.isEmpty() || qint64{covered.width()} * covered.height() > screen.width() * screen.height()) return false;
+
+    posed_ = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
+    posed_.fill(Qt::transparent);
+    posedCorner_ = covered.topLeft() - toDevice.map(QPointF());
+    QPainter painter(&posed_);
+    painter.translate(-covered.topLeft());
+    Resample(painter, covered, image_, toDevice);
+    return true;
+}
+
+}  // namespace tollivar
