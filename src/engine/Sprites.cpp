@@ -2,10 +2,10 @@
 
 #include <QCollator>
 #include <QDirIterator>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 
@@ -15,25 +15,35 @@
 namespace tollivar {
 namespace {
 
-constexpr qsizetype kCacheBytes = qsizetype{12} << 20;
+constexpr qsizetype kCacheBytes = qsizetype{6} << 20;
+
+// Reads no further than the opening tag: a scene asks the size of many drawings that it may never show.
+QSizeF ViewBoxSize(const QString& svgFile) {
+    QFile file(svgFile);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    xml.readNextStartElement();
+    const QStringList box = xml.attributes().value("viewBox").toString().split(' ', Qt::SkipEmptyParts);
+    return {box.value(2).toDouble(), box.value(3).toDouble()};
+}
 
 class SvgFolder : public SpriteSource {
 public:
     explicit SvgFolder(QString folder) : folder_(std::move(folder)) {}
 
     QStringList Paths() const override {
-        QStringList paths;
+        if (!paths_.isEmpty()) return paths_;
         for (QDirIterator files(folder_, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-            paths << files.next().mid(folder_.size() + 1).chopped(kSuffix.size());
+            paths_ << files.next().mid(folder_.size() + 1).chopped(kSuffix.size());
         }
-        return paths;
+        return paths_;
     }
 
     QSizeF NativeSize(const QString& path) const override {
         if (const auto known = sizes_.constFind(path); known != sizes_.cend()) return *known;
         // A path may come from downloaded content, and must not lead out of the folder.
         if (path.contains("..") || !QFile::exists(FileOf(path))) return {};
-        return sizes_[path] = QSvgRenderer(FileOf(path)).viewBoxF().size();
+        return sizes_[path] = ViewBoxSize(FileOf(path));
     }
 
     void Paint(const QString& path, QPainter& painter) const override {
@@ -46,6 +56,7 @@ private:
     QString FileOf(const QString& path) const { return folder_ + '/' + path + kSuffix; }
 
     QString folder_;
+    mutable QStringList paths_;
     mutable QHash<QString, QSizeF> sizes_;
 };
 
@@ -68,12 +79,24 @@ QImage EmojiBitmap(const QString& emoji) {
     constexpr int kFontPixels = 109;
     QFont font("Noto Color Emoji");
     font.setPixelSize(kFontPixels);
+    font.setStyleStrategy(QFont::NoFontMerging);
     QTextLayout layout(emoji, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    const QGlyphRun run = layout.glyphRuns(0, 1).value(0);  // a variation selector comes from another font
+    const QGlyphRun run = layout.glyphRuns().value(0);
     return run.isEmpty() ? QImage() : run.rawFont().alphaMapForGlyph(run.glyphIndexes().first());
+}
+
+QImage Painting(QSize pixels, const std::function<void(QPainter&)>& paint) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // An image that is painted on keeps the painter's scratch buffers, which are often larger than itself.
+    QImage easel(image.bits(), pixels.width(), pixels.height(), image.format());
+    QPainter painter(&easel);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    paint(painter);
+    return image;
 }
 
 bool IsOpaque(const QImage& image) {
@@ -151,14 +174,9 @@ QImage Sprites::Cached(const QString& key, QSize pixels, const std::function<voi
     const QString sizedKey = QString("%1x%2 ").arg(pixels.width()).arg(pixels.height()) + key;
     if (const QImage* cached = instance->cache_.object(sizedKey)) return *cached;
 
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        paint(painter);
-    }
-    if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);  // copied, not blended, and hides what is below
+    QImage image = Painting(pixels, paint);
+    // An opaque picture is copied instead of blended, and spares the drawing of what lies below.
+    if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
     instance->cache_.insert(sizedKey, new QImage(image), image.sizeInBytes());
     return image;
 }

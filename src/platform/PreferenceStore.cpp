@@ -85,6 +85,7 @@ bool PreferenceStore::Read(bool withoutSharedMemory) {
     if (database_->IsIntact() &&
         database_->Query("SELECT 1 FROM sqlite_master", {}, [&](const Database::Row&) { hasTables = true; }) &&
         (!hasTables || database_->Query("SELECT key, value FROM prefs", {}, keep))) {
+        database_->Run("PRAGMA shrink_memory");  // from here on the values are read from memory
         return true;
     }
     Log("The save could not be read: " + database_->LastError());

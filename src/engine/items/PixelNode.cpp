@@ -81,7 +81,8 @@ bool PixelNode::Pose(const QTransform& toDevice) {
 
     const QRect covered = toDevice.mapRect(QRectF(image_.rect())).toAlignedRect();
     const QSize screen = window_.size() * window_.effectiveDevicePixelRatio();
-    if (covered.isEmpty() || qint64{covered.width()} * covered.height() > screen.width() * screen.height()) return false;
+    if (covered.isEmpty() || qint64{covered.width()} * covered.height() > screen.width() * screen.height())
+        return false;
 
     posed_ = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
     posed_.fill(Qt::transparent);
