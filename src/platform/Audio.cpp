@@ -1,8 +1,10 @@
 #include "platform/Audio.h"
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -13,10 +15,21 @@ namespace tollivar {
 namespace {
 
 constexpr std::size_t kMaxVoicesPerClip = 4;
+// By then the first screen has faded in and stands still.
+constexpr std::chrono::milliseconds kWarmUpAfter{1500};
 
 }  // namespace
 
-Audio::Audio() = default;
+// Waking the sound system and reading a clip would hold up the first tap, so both are done ahead.
+Audio::Audio() {
+    QTimer::singleShot(kWarmUpAfter, [] {
+        if (!instance || !instance->HasOutput()) return;
+        for (const QFileInfo& file : QDir(GameDataPath("assets/sounds")).entryInfoList({"*.wav"})) {
+            if (!instance->voices_.contains(file.baseName())) instance->FreeVoice(file.baseName());
+        }
+    });
+}
+
 Audio::~Audio() = default;
 
 void Audio::PlayOneShot(const QString& clip) {

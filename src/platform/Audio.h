@@ -13,7 +13,7 @@ class QSoundEffect;
 namespace tollivar {
 
 // Plays the clips in assets/sounds. Every clip goes to the journal; it is heard only while an instance exists and the
-// machine has an output. The sound system is not touched before the first clip.
+// machine has an output. The sound system is woken shortly after the start, not during it.
 class Audio : public Singleton<Audio> {
 public:
     Audio();
