@@ -52,7 +52,6 @@ void Player::Frame() {
     Driver::Frame();
     times_.logic.push_back(input + watch.Milliseconds());
     if (DrawIfDue()) times_.drawn.push_back(input + watch.Milliseconds());
-    if (qEnvironmentVariableIsSet("QK") && input + watch.Milliseconds() > qEnvironmentVariableIntValue("QK")) fprintf(stderr, "%s f%zu %.1f+%.1f\n", qPrintable(Game::SceneName()), times_.logic.size(), times_.logic.back(), input + watch.Milliseconds()-times_.logic.back());  // QK
 }
 
 void Player::SendMouse(QEvent::Type type, QPointF pixel) {

@@ -56,14 +56,15 @@ public:
 private:
     void Row(const QString& figure, double value, double limit, const char* unit, const QString& note = {}) {
         isAllMet_ = isAllMet_ && value <= limit;
-        std::printf("%-44s %8.2f %-2s %8.2f %-2s  %-6s  %s\n", qPrintable(figure), value, unit, limit, unit,
+        std::printf("%-48s %8.2f %-2s %8.2f %-2s  %-6s  %s\n", qPrintable(figure), value, unit, limit, unit,
                     value <= limit ? "met" : "MISSED", qPrintable(note));
         std::fflush(stdout);
     }
 
     // A figure whose limit is a multiple of another.
     void Ratio(const QString& figure, double value, double base, double most, const char* unit, const QString& of) {
-        Row(figure, value, base * most, unit, QString("%1 x %2, at most %3").arg(value / base, 0, 'f', 2).arg(of).arg(most));
+        Row(figure, value, base * most, unit,
+            QString("%1 x %2, at most %3").arg(value / base, 0, 'f', 2).arg(of).arg(most));
     }
 
     Rounds Repeat(const QString& trial) {
@@ -84,9 +85,10 @@ private:
         }
         bare_ = {Median(bare), Median(bareMemory)};
         std::printf("The bare window: %.1f ms to its first frame, %.1f MB.\n\n", bare_.milliseconds, bare_.megabytes);
-        std::printf("%-44s %11s %11s\n", "figure", "measured", "at most");
+        std::printf("%-48s %11s %11s\n", "figure", "measured", "at most");
         Ratio("start to first frame", Median(fresh), bare_.milliseconds, kStartTimesBare, "ms", "the bare window");
-        Ratio("the same with everything answered", Median(full), Median(fresh), kFullSaveTimesFresh, "ms", "a fresh save");
+        Ratio("the same with everything answered", Median(full), Median(fresh), kFullSaveTimesFresh, "ms",
+              "a fresh save");
     }
 
     void Scenes() {
@@ -113,7 +115,8 @@ private:
         const Rounds matches = Repeat("match");
         Row("game logic, 99th percentile, a match", MedianOf(matches, "logic"), kLogicMilliseconds, "ms");
         DrawnFrames("a match", matches);
-        DrawnFrames("card list", Repeat("cards"));
+        DrawnFrames("scrolling cards", Repeat("cards"));
+        DrawnFrames("lists opening", Repeat("lists"));
     }
 
     void Endurance() {

@@ -81,12 +81,24 @@ QJsonObject TimeMatch(const Options& options) {
     return SlowFrames(player);
 }
 
-// From the list's second frame, so that the cells' arrival counts too.
-QJsonObject TimeCardList(const Options& options) {
+// While the cells of the three long lists arrive.
+QJsonObject TimeListsOpening(const Options& options) {
     Player player(options);
     player.ChangeScene("CollectMenu");
+    player.Wait(kVisitSeconds);
+    player.TakeFrameTimes();
+    for (const char* list : {"AmazingCardList", "BadgeList", "CollectList"}) {
+        player.ChangeScene(list);
+        player.Wait(kVisitSeconds);
+    }
+    return SlowFrames(player);
+}
+
+QJsonObject TimeCardList(const Options& options) {
+    Player player(options);
     player.ChangeScene("AmazingCardList");
     player.Wait(kVisitSeconds);
+    player.TakeFrameTimes();
     player.ScrollToEnd();
     return SlowFrames(player);
 }
@@ -116,13 +128,14 @@ void LetRun(std::chrono::milliseconds time) {
 
 // The live game in real time, minimised in the middle of the menu's intro.
 QJsonObject Minimise(Options options) {
-    constexpr std::chrono::milliseconds kSettling{500};
+    constexpr std::chrono::milliseconds kIntro{500};
+    constexpr std::chrono::seconds kSettling{2};  // what the start left to other threads may finish
     options.isLive = true;
     Application application(options);
     application.Open("Menu");
     const LiveWindow live(application.TheGame());
     QQuickWindow& window = application.TheGame().Window();
-    LetRun(kSettling);
+    LetRun(kIntro);
     window.showMinimized();
     LetRun(kSettling);
 
@@ -138,8 +151,8 @@ QJsonObject Minimise(Options options) {
 
 QJsonObject RunTrial(const QString& name, const QString& dataDir) {
     const std::map<QString, std::function<QJsonObject(const Options&)>> trials{
-        {"fill", FillSave},      {"scenes", TourScenes}, {"match", TimeMatch},
-        {"cards", TimeCardList}, {"matches", PlayOn},    {"minimised", Minimise}};
+        {"fill", FillSave},          {"scenes", TourScenes}, {"match", TimeMatch},   {"cards", TimeCardList},
+        {"lists", TimeListsOpening}, {"matches", PlayOn},    {"minimised", Minimise}};
     qputenv("QSG_RENDER_LOOP", "basic");      // as in the game
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // stepped time does not wait for the display
     if (!trials.contains(name)) throw StartError(QString(R"(there is no trial "%1")").arg(name));

@@ -22,8 +22,10 @@ constexpr bool kIsRelease = false;
 
 int HandOverToRelease() {
     const QString release = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../release/bin/tollivar-bench");
-    if (!QFile::exists(release)) throw StartError("it measures a release build; scripts/bench.sh makes one and runs it");
-    std::cout << "Measuring " << release.toStdString() << " as last built; scripts/bench.sh rebuilds it.\n" << std::flush;
+    if (!QFile::exists(release))
+        throw StartError("it measures a release build; scripts/bench.sh makes one and runs it");
+    std::cout << "Measuring " << release.toStdString() << " as last built; scripts/bench.sh rebuilds it.\n"
+              << std::flush;
     return QProcess::execute(release, {});
 }
 
@@ -41,7 +43,7 @@ int main(int argc, char** argv) try {
     parser.addOptions({
         {"cpu-time", "Count time on the processor, for a busy machine."},
         {"this-build", "Measure this build even if it is not a release."},
-        {"trial", "Play one trial alone: fill, scenes, match, cards, matches or minimised.", "NAME"},
+        {"trial", "Play one trial alone: fill, scenes, match, cards, lists, matches or minimised.", "NAME"},
         {"data-dir", "The trial's save, which \"fill\" prepares.", "DIR"},
     });
     parser.process(qt);
