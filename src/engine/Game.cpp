@@ -7,10 +7,6 @@
 #include "engine/items/Areas.h"
 #include "engine/items/GameWindow.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace tollivar {
 namespace {
 
@@ -20,13 +16,6 @@ bool IsBackKey(const QEvent& event) {
     if (event.type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     return !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
-}
-
-// Left to itself, the allocator keeps what the largest scene and the start's worker threads once needed.
-void ReturnFreeMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace
@@ -64,7 +53,6 @@ void Game::OpenScene(const QString& name) {
 
         const Step step;
         scene_.reset();
-        ReturnFreeMemory();
         sceneName_ = next;
         pressesInScene_ = 0;
         try {
