@@ -1,5 +1,6 @@
 #include "match/game/AnswerReport.h"
 
+#include "match/rules/MatchAwards.h"
 #include "platform/Analytics.h"
 #include "services/AzureCosmosDBClient.h"
 #include "state/CheerManager.h"
@@ -14,10 +15,7 @@ void ReportAnswer(QuizKind kind, int candidate, int question, int answer) {
     Analytics::DesignEvent(QString("%1AnalyticsNormal:%2").arg(word, choice));
     Analytics::DesignEvent(QString("%1AnalyticsCharacter:Character_%2:%3").arg(word).arg(candidate).arg(choice));
 
-    PlayerPrefsHelper::SaveAnsweredForCandidate(kind, candidate, question);
-    PlayerPrefsHelper::SaveAnswered(kind, question);
-    PlayerPrefsHelper::AddAnalysis(kind, candidate, question, answer);
-
+    RecordAnswer(kind, candidate, question, answer);
     AzureCosmosDBClient::instance->UpdateAnalysisEntity(
         isNormal ? PartitionKeyMinorType::Quiz : PartitionKeyMinorType::Event, question, answer, candidate);
     if (CheerManager::instance->IsCheer()) PlayerPrefsHelper::AddRootingForYourAidPointTemp(candidate, 1);

@@ -20,6 +20,12 @@ bool BothRivals(const Candidate& match, Test test) {
 
 }  // namespace
 
+void RecordAnswer(QuizKind kind, int candidate, int question, int answer) {
+    Prefs::SaveAnsweredForCandidate(kind, candidate, question);
+    Prefs::SaveAnswered(kind, question);
+    Prefs::AddAnalysis(kind, candidate, question, answer);
+}
+
 void CollectCard(int id) {
     // Badges count how often these two are drawn.
     constexpr int kWorstFortune = 78;
