@@ -50,6 +50,6 @@ Popup {
         }
     }
     Choices {
-        Button { objectName: "Button_ModeProfile"; width: parent.width; color: Theme.white; icon: "pencil"; text: "個人檔案" }
+        Button { objectName: "Button_ModeProfile"; width: parent.width; color: Theme.white; icon: "pencil"; text: "個人資料" }
     }
 }
