@@ -20,9 +20,9 @@ void SetAvailable(const Button& button, bool isAvailable) {
 
 AdOffer::AdOffer(std::function<void()> loaded) : loaded_(std::move(loaded)) {
     ApplovinInit& ads = *ApplovinInit::instance;
-    ads.RewardedVideoLoaded.Subscribe(lifetime_, [this] { OnLoaded(); });
+    ads.RewardedVideoLoaded.Subscribe(lifetime_, [this] { Instance_RewardedVideoLoaded(); });
     ads.RewardedVideoFailedToDisplay.Subscribe(lifetime_, [this] { pay_ = nullptr; });
-    ads.RewardedVideoReceivedReward.Subscribe(lifetime_, [this] { OnReward(); });
+    ads.RewardedVideoReceivedReward.Subscribe(lifetime_, [this] { Instance_RewardedVideoReceivedReward(); });
 }
 
 bool AdOffer::Show(std::function<void()> pay) {
@@ -39,12 +39,12 @@ void AdOffer::DimUntilLoaded(const Button& watchButton) {
     ApplovinInit::instance->LoadRewardedAd();
 }
 
-void AdOffer::OnLoaded() {
+void AdOffer::Instance_RewardedVideoLoaded() {
     for (const Button& button : std::exchange(dimmed_, {})) SetAvailable(button, true);
     if (loaded_) loaded_();
 }
 
-void AdOffer::OnReward() {
+void AdOffer::Instance_RewardedVideoReceivedReward() {
     const Step step;
     PlayerPrefsHelper::AddWatchRewardedADsCount();
     if (const auto pay = std::exchange(pay_, nullptr)) pay();

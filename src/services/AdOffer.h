@@ -21,8 +21,8 @@ public:
     void DimUntilLoaded(const Button& watchButton);
 
 private:
-    void OnLoaded();
-    void OnReward();
+    void Instance_RewardedVideoLoaded();
+    void Instance_RewardedVideoReceivedReward();
 
     std::function<void()> loaded_;
     std::function<void()> pay_;

@@ -110,6 +110,10 @@ TEST_F(Menu, ASavedMatchIsContinuedOrRestarted) {
         Visit();
         TapAndPicture("Btn_Play", "mode");
         TapAndPicture("Button_ModeSingle", "continue");
+        Tap("Button_ContinueClose");
+        EXPECT_EQ(Popups(), "");
+        Tap("Btn_Play");
+        Tap("Button_ModeSingle");
         Tap(continues ? "Button_Continue" : "Button_Restart");
         ASSERT_EQ(SceneName(), "Game");
         EXPECT_EQ(CandidateManager::GetSelectedCandidate().remainingNumberofDays == 1, continues);
@@ -232,6 +236,24 @@ TEST_F(Menu, TheNewBadgeLeadsOnToTheAppealWhoseButtonNeedsALink) {
     TapAndPicture("Button_NewBadgeClose", "appeal-without-link");
     EXPECT_EQ(Popups(), "Fundraising");
     EXPECT_FALSE(IsShown("Button_FundraisingSubmit"));
+}
+
+TEST_F(Menu, ADoubleTapNeitherDropsThePacksNorOpensTheProfile) {
+    const auto doubleTap = [this](const QString& path) {
+        const QPointF place = driver->See(path).value().rect.center();
+        driver->TapAt(place);
+        Wait(0.1);
+        driver->TapAt(place);
+    };
+    Prefs::SaveIsGetNewBadge(true);
+    Prefs::SaveNewAmazingCardCount(1);
+    Visit();
+    doubleTap("Button_NewBadgeClose");
+    ASSERT_EQ(Popups(), "GetAmazingCard");
+    Tap("Button_GetAmazingCardClose");
+
+    doubleTap("Btn_Play");
+    EXPECT_EQ(SceneName(), "Menu");
 }
 
 TEST_F(Menu, ItSnowsAtTheTurnOfTheYear) {

@@ -83,12 +83,14 @@ void ChallengeManager::DisableChallenge() const {
 
 void ChallengeManager::ShowRewardedADs_Challenge() {
     Play(SFXType::Tap);
-    ads_.Show([this, id = myChallengeItem.Id] {
-        GetDoubleRewards(id);
-        Analytics::DesignEvent("Challengerewards:WatchADs:Complete");
-        Analytics::DesignEvent("WatchAds:Challengerewards");
-    });
+    ads_.Show([this, id = myChallengeItem.Id] { FinishedRewardedAD(id); });
     Analytics::DesignEvent("Challengerewards:WatchADs:Click");
+}
+
+void ChallengeManager::FinishedRewardedAD(int id) {
+    GetDoubleRewards(id);
+    Analytics::DesignEvent("Challengerewards:WatchADs:Complete");
+    Analytics::DesignEvent("WatchAds:Challengerewards");
 }
 
 void ChallengeManager::Pay(int id, int times) {
@@ -98,8 +100,8 @@ void ChallengeManager::Pay(int id, int times) {
     const int value = times * myChallengeItem.RewardValue;
     switch (myChallengeItem.RewardType) {
         case ChallengeRewardType::UpgradeCoupon: wallet_.ChallengeTicketsAnim(value); break;
-        case ChallengeRewardType::Power: GrantInfinitePower(value); break;
-        case ChallengeRewardType::Card: wallet_.PayPacks(value); break;
+        case ChallengeRewardType::Power: ChallengeInfinitePower(value); break;
+        case ChallengeRewardType::Card: wallet_.ChallengeAmazingCardAnim(value); break;
     }
     PlayerPrefsHelper::AddChallengeCurrentID();
     InitNewChallenge();

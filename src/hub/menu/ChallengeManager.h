@@ -29,6 +29,7 @@ private:
     void GetRewards() { Pay(myChallengeItem.Id, 1); }
     void GetDoubleRewards(int id) { Pay(id, 2); }
     void ShowRewardedADs_Challenge();
+    void FinishedRewardedAD(int id);
     void Pay(int id, int times);
 
     const MenuFront& front_;

@@ -48,6 +48,10 @@ void LoginRewards::DisableDailyrewards() const {
 
 void LoginRewards::ClickDailyReward() {
     Play(SFXType::Tap);
+    CheckFiveDayrewards();
+}
+
+void LoginRewards::CheckFiveDayrewards() {
     EnableFiveDayrewards(!CheckFiveDayrewardsAuto());
 }
 
@@ -113,9 +117,13 @@ Routine LoginRewards::CelebrateClaim(StreakPrize prize) {
         PlayerPrefsHelper::SaveSelectedCandidateID_UpgradeDetail(*prize.candidate);
         Game::LoadScene("UpgradeDetail");
     } else {
-        Panel_FiveDayrewards.Hide();
-        TicketsAnimThenPacks();
+        FiveDayrewardsTicketsAnim();
     }
+}
+
+void LoginRewards::FiveDayrewardsTicketsAnim() const {
+    Panel_FiveDayrewards.Hide();
+    TicketsAnimThenPacks();
 }
 
 Widget LoginRewards::DayPicture(int day) {

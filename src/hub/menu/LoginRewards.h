@@ -28,10 +28,12 @@ private:
     void GetDailyrewardsTickets();
     void DisableDailyrewards() const;
 
+    void CheckFiveDayrewards();
     void ShowStreakDays();
     void SetFiveDayRewardWaitingTimeStatus(bool waiting, StreakWait wait);
     void GetFiveDayrewardsTickets();
     Routine CelebrateClaim(StreakPrize prize);
+    void FiveDayrewardsTicketsAnim() const;
     Widget DayPicture(int day);
     Widget SuccessMark(int day);
 

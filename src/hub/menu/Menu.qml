@@ -38,8 +38,8 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1256 + frame.spare * 0.48
 
-            MenuPoster { objectName: "GO_UnselectedCandidate_Left"; shift: -410; tilt: -9 }
-            MenuPoster { objectName: "GO_UnselectedCandidate_Right"; shift: 410; tilt: 9 }
+            MenuPoster { objectName: "GO_UnselectedCandidate_Left"; shift: -430 - frame.spare * 0.05; tilt: -9 }
+            MenuPoster { objectName: "GO_UnselectedCandidate_Right"; shift: 430 + frame.spare * 0.05; tilt: 9 }
             MenuPoster { objectName: "GO_SelectedCandidate"; size: 720 + frame.spare * 0.12 }
         }
 

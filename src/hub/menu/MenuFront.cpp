@@ -43,7 +43,7 @@ Tween MenuFront::PlayIntro() const {
     const TweenSequence intro = Sequence()
                                     .Append(Image_Title.ScaleTo(1, 0.75f).From(0).Eased(Ease::OutBack))
                                     .Join(Image_Title.Fade(1, 0.25f).From(0));
-    JoinPosterFlight(intro, GO_SelectedCandidate, 1000, 0.75f);
+    JoinPosterFlight(intro, CandidateMainCard, 1000, 0.75f);
     JoinPosterFlight(intro, GO_UnselectedCandidate_Left, 500, 0.25f);
     JoinPosterFlight(intro, GO_UnselectedCandidate_Right, 1500, 0.45f);
 

@@ -23,6 +23,7 @@ private:
     Widget GO_SelectedCandidate = Find("GO_SelectedCandidate");
     Widget GO_UnselectedCandidate_Left = Find("GO_UnselectedCandidate_Left");
     Widget GO_UnselectedCandidate_Right = Find("GO_UnselectedCandidate_Right");
+    Widget CandidateMainCard = GO_SelectedCandidate;
     Widget Image_Title = Find("Image_Title");
     Button Btn_Challenge = Find("Btn_Challenge");
     Text Image_TotalTips = Find("Image_TotalTips");

@@ -5,9 +5,15 @@
 
 namespace tollivar {
 
-void MenuPopup::Open(const QString& card) {
+Tween MenuPopup::Open(const QString& card) {
     Panel().BringToFront();
-    PopupEntrance(panel_, Find(card));
+    return PopupEntrance(panel_, Find(card));
+}
+
+void MenuPopup::OpenShielding(const QString& button) {
+    const Widget shielded = Find(button);
+    shielded.SetTakesInput(false);
+    Open(name_).Then([shielded] { shielded.SetTakesInput(true); });
 }
 
 const Widget& MenuPopup::Panel() {

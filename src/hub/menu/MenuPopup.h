@@ -17,7 +17,9 @@ public:
     bool IsOpen() const { return panel_.IsShown(); }
     // Enters above all other popups.
     void Open() { Open(name_); }
-    void Open(const QString& card);
+    Tween Open(const QString& card);
+    // For a button that rises right under the finger, where the second half of a double tap would hit it.
+    void OpenShielding(const QString& button);
     void Hide() const { panel_.Hide(); }
 
     const Widget& Panel();

@@ -20,7 +20,8 @@ Item {
         anchors.fill: parent
         rotation: poster.tilt
 
-        Plate { anchors { fill: parent; margins: -3 } radius: poster.size * 0.08; color: Theme.ink }
+        // A turned picture has a jagged edge; the smooth one of this plate shows instead.
+        Plate { anchors { fill: parent; margins: -6 } radius: poster.size * 0.085; color: Theme.ink }
         Picture { objectName: "Image_Poster"; anchors.fill: parent }
         Plate {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 62 }
@@ -35,7 +36,7 @@ Item {
         }
         Plate {
             objectName: "Panel_Level"
-            x: poster.isPlayed ? -36 : poster.shift < 0 ? 40 : parent.width - width - 40
+            x: poster.isPlayed ? -36 : poster.shift < 0 ? 90 : parent.width - width - 90
             y: -36
             width: level.size * 4.3
             height: level.size * 1.8

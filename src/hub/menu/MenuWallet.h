@@ -14,8 +14,9 @@ public:
 
     // Celebrates tickets that are already stored. The result completes when the counter is at rest.
     Tween LoginTicketsAnim();
-    // These two store the reward as well.
+    // These store the reward as well.
     void ChallengeTicketsAnim(int tickets);
+    void ChallengeAmazingCardAnim(int packs) { PayPacks(packs); }
     void PayPacks(int packs);
 
 private:

@@ -17,11 +17,12 @@ ModeChoice::ModeChoice(const Widget& menu, Candidate& selected)
     Panel_Mode.OnClick("Button_ModeClose", [this] { DisableMode(); });
     Panel_Continue.OnClick("Button_Continue", ContinueClick);
     Panel_Continue.OnClick("Button_Restart", [this] { RestartClick(); });
+    Panel_Continue.OnClick("Button_ContinueClose", [this] { Panel_Continue.Hide(); });
 }
 
 void ModeChoice::PlayClick() {
     Play(SFXType::Tap);
-    Panel_Mode.Open();
+    Panel_Mode.OpenShielding("Button_ModeProfile");
     Analytics::DesignEvent("Mode:Open");
     const bool isReachable = Device::IsNetworkReachable();
     SetUsable(Panel_Mode.Find("Button_ModeOnline"), isReachable);

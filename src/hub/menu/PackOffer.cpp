@@ -23,7 +23,7 @@ void PackOffer::EnableGetAmazingCard() {
         .SetText(isSingle ? "選戰辛苦啦!\n為你送上一包驚奇包!" : "超幸運!\n意外獲得兩包驚奇包");
     popup.Find("Image_AmazingCardSingle").SetShown(isSingle);
     popup.Find("Image_AmazingCardDouble").SetShown(!isSingle);
-    popup.Open();
+    popup.OpenShielding("Button_GetAmazingCardClose");
     ads_.DimUntilLoaded(popup.Find("Button_GetAmazingCardrWatchADs"));
 }
 
@@ -44,13 +44,15 @@ void PackOffer::DisableGetAmazingCard() const {
 
 void PackOffer::ShowRewardedADs_AmazingCard() const {
     Play(SFXType::Tap);
-    ads_.Show([this] {
-        PlayerPrefsHelper::SaveNewAmazingCardCount(2 * PlayerPrefsHelper::LoadNewAmazingCardCount());
-        GetAmazingCards();
-        Analytics::DesignEvent("AmazingCard:GetMenu:WatchADs:Complete");
-        Analytics::DesignEvent("WatchAds:AmazingCard");
-    });
+    ads_.Show([this] { FinishedRewardedAD(); });
     Analytics::DesignEvent("AmazingCard:GetMenu:WatchADs:Click");
+}
+
+void PackOffer::FinishedRewardedAD() const {
+    PlayerPrefsHelper::SaveNewAmazingCardCount(2 * PlayerPrefsHelper::LoadNewAmazingCardCount());
+    GetAmazingCards();
+    Analytics::DesignEvent("AmazingCard:GetMenu:WatchADs:Complete");
+    Analytics::DesignEvent("WatchAds:AmazingCard");
 }
 
 }  // namespace tollivar

@@ -21,6 +21,7 @@ public:
 private:
     void GetAmazingCards() const;
     void ShowRewardedADs_AmazingCard() const;
+    void FinishedRewardedAD() const;
 
     MenuWallet& wallet_;
     AdOffer& ads_;

@@ -21,12 +21,12 @@ bool ChoseEvent(int question, int answer) {
     return Prefs::LoadEventAnalysis(question, answer) > 0;
 }
 
-bool Earned(std::initializer_list<int> badges) {
-    return std::ranges::all_of(badges, Prefs::LoadBadgeUnlocked);
+bool Earned(auto... badges) {
+    return (Prefs::LoadBadgeUnlocked(badges) && ...);
 }
 
-bool Drew(std::initializer_list<int> cards) {
-    return std::ranges::all_of(cards, Prefs::LoadAmazingCardUnlocked);
+bool Drew(auto... cards) {
+    return (Prefs::LoadAmazingCardUnlocked(cards) && ...);
 }
 
 auto CandidatesWho(bool (*test)(const Candidate&)) {
@@ -80,16 +80,10 @@ constexpr BadgeRule kRules[] = {
     {38, [] { return ChoseNormal(305, 1); }},
     {39, [] { return ChoseNormal(306, 1); }},
     {40, [] { return ChoseNormal(307, 1); }},
-    {42,
-     [] {
-         return Earned({37, 38, 39});
-     }},
+    {42, [] { return Earned(37, 38, 39); }},
     {43, [] { return ChoseNormal(117, 1) && ChoseNormal(318, 0); }},
     {44, [] { return Prefs::LoadWatchRewardedADsCount() >= 100; }},
-    {45,
-     [] {
-         return Earned({66, 13});
-     }},
+    {45, [] { return Earned(66, 13); }},
     {46, [] { return Prefs::LoadBadgeShareCount() >= 10; }},
     {47, [] { return ChoseNormal(138, 0); }},
     {48, [] { return ChoseNormal(134, 1) && ChoseNormal(11, 1) && ChoseEvent(103, 1); }},
@@ -112,10 +106,7 @@ constexpr BadgeRule kRules[] = {
     {65, [] { return ChoseNormal(655, 0); }},
     {66, [] { return Prefs::LoadWatchRewardedADsCount() >= 500; }},
     {67, [] { return ChoseEvent(176, 0); }},
-    {72,
-     [] {
-         return Drew({78, 79, 108});
-     }},
+    {72, [] { return Drew(78, 79, 108); }},
 };
 
 }  // namespace

@@ -10,9 +10,14 @@ namespace tollivar {
 bool CheckDailyrewards();
 int DrawDailyrewardsTickets();
 
-inline constexpr int kStreakDays = 5;
-// The last day pays its tickets only once it has no candidate left to unlock.
-inline constexpr std::array<int, kStreakDays> kStreakTickets{45, 550, 1250, 3250, 5199};
+inline constexpr int Day1RewardCount = 45;
+inline constexpr int Day2RewardCount = 550;
+inline constexpr int Day3RewardCount = 1250;
+inline constexpr int Day4RewardCount = 3250;
+inline constexpr int Day5RewardCount = 5199;  // only once there is no candidate left to unlock
+inline constexpr std::array kStreakTickets{Day1RewardCount, Day2RewardCount, Day3RewardCount, Day4RewardCount,
+                                           Day5RewardCount};
+inline constexpr int kStreakDays = std::ssize(kStreakTickets);
 
 // Whether the next day of the streak can be claimed now. Asking ends a streak that has lapsed.
 bool CheckFiveDayrewardsAuto();

@@ -23,7 +23,7 @@ void RefreshEnergy() {
     PlayerPrefsHelper::SaveEnergyJarRemainingTimes(kFullJar);
 }
 
-void GrantInfinitePower(int hours) {
+void ChallengeInfinitePower(int hours) {
     constexpr int kMinutesPerHour = 60;
     PlayerPrefsHelper::SaveInfinitePowerStartTime(Clock::Now());
     PlayerPrefsHelper::SaveInfinitePowerTimeRemaining(hours * kMinutesPerHour);

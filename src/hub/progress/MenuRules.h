@@ -10,7 +10,7 @@ namespace tollivar {
 // Once per version of the app, brings every candidate's values back in line with its definition.
 void RepairCandidatesAfterUpdate();
 void RefreshEnergy();
-void GrantInfinitePower(int hours);
+void ChallengeInfinitePower(int hours);
 
 // A match with no day left can be continued too: its votes are still to be counted.
 bool CanContinue(const Candidate& candidate);

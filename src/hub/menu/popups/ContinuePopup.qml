@@ -4,7 +4,7 @@ import ui
 Popup {
     title: "選戰還沒打完！"
     cardName: "Continue"
-    closable: false
+    closeName: "Button_ContinueClose"
     cardHeight: 1480
 
     Showcase {
