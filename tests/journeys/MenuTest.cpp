@@ -240,7 +240,8 @@ TEST_F(Menu, TheNewBadgeLeadsOnToTheAppealWhoseButtonNeedsALink) {
 
 TEST_F(Menu, ADoubleTapNeitherDropsThePacksNorOpensTheProfile) {
     const auto doubleTap = [this](const QString& path) {
-        const QPointF place = driver->See(path).value().rect.center();
+        const QRectF button = driver->See(path).value().rect;
+        const QPointF place = button.center() - QPointF(0, button.height() / 4);
         driver->TapAt(place);
         Wait(0.1);
         driver->TapAt(place);

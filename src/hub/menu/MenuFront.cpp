@@ -40,9 +40,9 @@ void MenuFront::ShowCandidates(const Candidate& played) const {
 }
 
 Tween MenuFront::PlayIntro() const {
-    const TweenSequence intro = Sequence()
-                                    .Append(Image_Title.ScaleTo(1, 0.75f).From(0).Eased(Ease::OutBack))
-                                    .Join(Image_Title.Fade(1, 0.25f).From(0));
+    TweenSequence intro = Sequence()
+                              .Append(Image_Title.ScaleTo(1, 0.75f).From(0).Eased(Ease::OutBack))
+                              .Join(Image_Title.Fade(1, 0.25f).From(0));
     JoinPosterFlight(intro, CandidateMainCard, 1000, 0.75f);
     JoinPosterFlight(intro, GO_UnselectedCandidate_Left, 500, 0.25f);
     JoinPosterFlight(intro, GO_UnselectedCandidate_Right, 1500, 0.45f);
