@@ -48,6 +48,8 @@ public:
     std::vector<Sight> Look();
     std::optional<Sight> See(const QString& path);
     bool CanTap(const QString& path);
+    // Where a tap would reach the item, if anywhere.
+    std::optional<QPointF> TapPoint(QQuickItem& item);
 
     // These throw DriveError when the item is not there or would not get the input.
     void Tap(const QString& path);
@@ -58,6 +60,9 @@ public:
     // The finger rests before it lifts, so that nothing coasts on.
     void Drag(QPointF from, QPointF to) { Swipe(from, to, 0.25); }
     void Flick(QPointF from, QPointF to) { Swipe(from, to, 0); }
+    // The halves of a tap; no frame passes.
+    void Press(QPointF pixel) { SendMouse(QEvent::MouseButtonPress, pixel); }
+    void Release(QPointF pixel) { SendMouse(QEvent::MouseButtonRelease, pixel); }
     void Back();
     QImage Shot();
 
@@ -68,7 +73,6 @@ protected:
 
 private:
     QQuickItem& Require(const QString& path);
-    std::optional<QPointF> TapPoint(QQuickItem& item);
     void Swipe(QPointF from, QPointF to, double restSeconds);
 
     Journal journal_;
