@@ -1,10 +1,13 @@
 #include "hub/cloudsave/CloudDataModel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
+#include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
+#include "support/Mutator.h"
 #include "support/World.h"
 
 namespace tollivar {
@@ -79,6 +82,26 @@ TEST_F(CloudDocument, OneFaultAnywhereRestoresNothing) {
         EXPECT_FALSE(RevertCloudData(QString(sound).replace(QRegularExpression(pattern), damage))) << pattern;
         ASSERT_TRUE(PrepareCloudData() == before) << pattern;
     }
+}
+
+TEST_F(CloudDocument, AMutatedOneIsRefusedWholeOrLeavesASaveThatCanBeUploadedAgain) {
+    Prefs::SaveSelectedCandidateID(2);
+    CandidateManager::GameInit();
+    const QString good = PrepareCloudData();
+    Prefs::SaveBadgeUnlocked(5);
+    Prefs::SaveQuizAnalysis(1, 2, 0, 7);
+
+    QString before = PrepareCloudData();
+    ForEachMutation(good.toUtf8(), [&](const QByteArray& mutation) {
+        const bool isRestored = RevertCloudData(QString::fromUtf8(mutation));
+        const QString after = PrepareCloudData();
+        EXPECT_TRUE(isRestored ? RevertCloudData(after) : after == before);
+        EXPECT_TRUE(Prefs::LoadBadgeUnlocked(5) && Prefs::LoadQuizAnalysis(1, 2, 0) > 0);
+        EXPECT_THAT(world.Take(Journal::Kind::Log), testing::Each(testing::Truly([](const QString& line) {
+                        return !line.startsWith("The saved CANDIDATE");
+                    })));
+        before = after;
+    });
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace tollivar {
 namespace {
 
-constexpr int kShortRun = 300;
 constexpr int kMostBytes = 24;
 constexpr int kMostChanges = 3;
 constexpr int kShownBytes = 2000;
@@ -22,7 +21,7 @@ constexpr std::array kOddBytes{"\"", "\\", "\n", ":", ",",   "-",  "0",        "
 QJsonArray OddValues() {
     return {QJsonValue::Null, true,         0,  -1,  15,  0.5,    INT_MAX,     INT_MIN,
             INT_MAX + 1.0,    -1e300,       "", " ", "7", "<b>🐻", "../../%1'", QString(5000, 'x'),
-            QJsonArray(),     QJsonObject()};
+            QJsonArray(),     QJsonObject(), LLONG_MAX, LLONG_MIN, 3e38};
 }
 
 QJsonValue Parse(const QByteArray& data) {
@@ -100,9 +99,9 @@ QJsonValue Mutator::ChangeObject(const QJsonValue& value) {
     return object;
 }
 
-void ForEachRound(const std::function<void(Mutator&)>& play) {
+void ForEachRound(const std::function<void(Mutator&)>& play, int shortRun) {
     const int asked = qEnvironmentVariableIntValue("TOLLIVAR_ROUNDS");
-    const int rounds = asked > 0 ? asked : kShortRun;
+    const int rounds = asked > 0 ? asked : shortRun;
     for (int round = 0; round < rounds && !testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Mutator mutator(round);

@@ -35,7 +35,7 @@ private:
 
 // Plays a few hundred rounds, or as many as TOLLIVAR_ROUNDS says, each with a mutator seeded by the round's number.
 // It stops at the first round that fails and names it.
-void ForEachRound(const std::function<void(Mutator&)>& play);
+void ForEachRound(const std::function<void(Mutator&)>& play, int shortRun = 300);
 // The same, for a check of one mutation of the good data in each round. A failure shows the mutation.
 void ForEachMutation(const QByteArray& good, const std::function<void(const QByteArray&)>& check);
 

@@ -17,10 +17,6 @@ void SaveFile::Write(const QString& key, const Database::Parameter& value) {
     database_.Run("REPLACE INTO prefs VALUES(?, ?)", {key, value});
 }
 
-void SaveFile::Erase(const QString& key) {
-    database_.Run("DELETE FROM prefs WHERE key = ?", {key});
-}
-
 QByteArray SaveFile::Fingerprint() {
     QCryptographicHash hash(QCryptographicHash::Md5);
     for (const auto& [key, value] : Read()) hash.addData((key + '=' + TextOf(value) + '\n').toUtf8());

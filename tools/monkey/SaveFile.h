@@ -16,7 +16,6 @@ public:
 
     Contents Read();
     void Write(const QString& key, const Database::Parameter& value);
-    void Erase(const QString& key);
     // The same for the same contents, in any process.
     QByteArray Fingerprint();
     // Whether someone else has committed since the last call.
