@@ -1,118 +1,116 @@
 #include "monkey/Kills.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <csignal>
+#include <ctime>
 #include <iostream>
 
+#include "engine/Step.h"
 #include "monkey/Monkey.h"
 #include "monkey/SaveFile.h"
 
 namespace tollivar {
 namespace {
 
-constexpr int kActions = 40;  // the start of the game counts as the first
-constexpr int kPatienceMs = 120'000;
+constexpr int kInputs = 50;
 
-// One action of the undisturbed play.
-struct Stretch {
-    QByteArrayList saves;          // at its beginning, and after each step that changed it
-    std::vector<int> savedAfter;   // microseconds from its beginning to the end of each such step
-    int microseconds = 0;
-};
-
-std::vector<Stretch> Rehearse(const Setting& setting) {
+// The save before the first step and after each.
+QByteArrayList Rehearse(const Setting& setting) {
     const QTemporaryDir folder;
-    QElapsedTimer timer;
-    timer.start();
-    const auto elapsed = [&] { return static_cast<int>(timer.nsecsElapsed() / 1000); };
-
     Monkey monkey(setting, folder.path());
     SaveFile save(folder.path());
-    std::vector<Stretch> stretches{{.saves = {save.Fingerprint()}, .savedAfter = {}}};
+    QByteArrayList saves{save.Fingerprint()};
     const Lifetime life;
-    monkey.StepEnded.Subscribe(life, [&] {
-        if (!save.HasChanged()) return;
-        stretches.back().savedAfter.push_back(elapsed());
-        stretches.back().saves << save.Fingerprint();
-    });
+    monkey.StepEnded.Subscribe(life, [&] { saves << (save.HasChanged() ? save.Fingerprint() : saves.last()); });
     setting.FillSave();
-    while (true) {
-        stretches.back().microseconds = elapsed();
-        if (stretches.size() == kActions) return stretches;
-        stretches.push_back({.saves = {stretches.back().saves.last()}, .savedAfter = {}});
-        timer.restart();
-        monkey.Act();
-    }
+    monkey.Play(kInputs);
+    return saves;
 }
 
 struct Moment {
-    int action;
+    int step;
     int microseconds;
 };
 
-// Saving takes little of the game's time, so every other kill is aimed at where a commit is due.
-Moment ChooseMoment(const std::vector<Stretch>& stretches, RandomStream& random) {
-    constexpr int kCommitMicroseconds = 3000;
-    std::vector<Moment> commits;
-    for (int action = 0; action < kActions; ++action) {
-        for (const int time : stretches[action].savedAfter) commits.push_back({action, time});
+// Saving takes little of the game's time, so most kills are aimed at a step that saves: at its work or at its commit.
+Moment ChooseMoment(const QByteArrayList& saves, RandomStream& random) {
+    constexpr int kStartMicroseconds = 30'000;
+    constexpr int kStepMicroseconds = 1500;
+    const int steps = static_cast<int>(saves.size());
+    std::vector<int> saving;
+    for (int step = 1; step < steps; ++step) {
+        if (saves[step] != saves[step - 1]) saving.push_back(step);
     }
-    if (commits.empty() || random.Range(0, 2) == 0) {
-        const int action = random.Range(0, kActions);
-        return {action, random.Range(0, stretches[action].microseconds)};
-    }
-    const Moment commit = commits[random.Range(0, static_cast<int>(commits.size()))];
-    return {commit.action, std::max(0, commit.microseconds - random.Range(0, kCommitMicroseconds))};
+    const int aim = random.Range(0, 10);
+    if (aim == 0 || saving.empty()) return {0, random.Range(1, kStartMicroseconds)};
+    const int step =
+        aim < 3 ? random.Range(1, steps) : saving[random.Range(0, static_cast<int>(saving.size()))] - aim % 2;
+    return {step, random.Range(1, kStepMicroseconds)};
 }
 
-// Gives the action that the child had last begun.
-int KillAt(const Setting& setting, const QString& folder, Moment moment) {
+void KillMeIn(int microseconds) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    const itimerspec when{.it_value = {.tv_nsec = microseconds * 1000L}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0) {
+        throw Fault("cannot set a timer");
+    }
+}
+
+// Gives the number of steps that the child finished.
+qsizetype KillAt(const Setting& setting, const QString& folder, Moment moment) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {"victim", "--seed", QString::number(setting.seed), "--data-dir", folder});
-    while (child.bytesAvailable() <= moment.action) {
-        if (!child.waitForReadyRead(kPatienceMs)) throw Fault(setting.Name() + ": the child stopped by itself");
+                {"victim", folder, QString::number(moment.step), QString::number(moment.microseconds), "--seed",
+                 QString::number(setting.seed)});
+    child.waitForFinished(-1);
+    if (child.exitStatus() != QProcess::CrashExit || child.exitCode() != SIGKILL) {
+        throw Fault(setting.Name() + ": the child ended before it was killed");
     }
-    QThread::usleep(moment.microseconds);
-    child.kill();
-    child.waitForFinished(kPatienceMs);
-    return static_cast<int>(child.bytesAvailable()) - 1;
+    return child.bytesAvailable();
 }
 
 }  // namespace
 
-void PlayUntilKilled(const Setting& setting, const QString& folder) {
-    const auto announce = [] { std::cout << '.' << std::flush; };
-    announce();
+void PlayUntilKilled(const Setting& setting, const QString& folder, int step, int microseconds) {
+    const Lifetime life;
+    const auto countDown = [&] {
+        if (step-- == 0) KillMeIn(microseconds);
+    };
+    countDown();
+    Step::Ended.Subscribe(life, countDown);  // before the save subscribes, so ahead of its commit
     Monkey monkey(setting, folder);
+    monkey.StepEnded.Subscribe(life, [] { std::cout << '.' << std::flush; });
     setting.FillSave();
-    for (int action = 1; action < kActions; ++action) {
-        announce();
-        monkey.Act();
-    }
-    std::cin.get();
+    monkey.Play(kInputs);
+    sleep(1);
 }
 
 int KillWhilePlaying(const Setting& setting, int kills) {
-    const std::vector<Stretch> stretches = Rehearse(setting);
+    const QByteArrayList saves = Rehearse(setting);
     RandomStream random(setting.seed);
     int whileSaving = 0;
     for (int kill = 0; kill < kills; ++kill) {
         QTemporaryDir folder;
-        const int action = KillAt(setting, folder.path(), ChooseMoment(stretches, random));
-        const QByteArrayList& whole = stretches.at(action).saves;
-        whileSaving += whole.size() > 1 ? 1 : 0;
+        const qsizetype finished = KillAt(setting, folder.path(), ChooseMoment(saves, random));
+        const QByteArray last = saves.value(finished);
+        const QByteArray next = saves.value(finished + 1, last);
+        whileSaving += last != next ? 1 : 0;
 
         const bool opens = PreferenceStore(folder.path()).HowItOpened() == PreferenceStore::Opening::Fine;
-        if (opens && whole.contains(SaveFile(folder.path()).Fingerprint())) continue;
+        const QByteArray found = SaveFile(folder.path()).Fingerprint();
+        if (opens && (found == last || found == next)) continue;
         folder.setAutoRemove(false);
-        throw Fault(QString("%1, killed in action %2: the save in %3 %4")
+        throw Fault(QString("%1, killed after step %2: the save in %3 %4")
                         .arg(setting.Name())
-                        .arg(action)
+                        .arg(finished)
                         .arg(folder.path(), opens ? "is not that of a whole step" : "does not open"));
     }
     return whileSaving;

@@ -36,7 +36,7 @@ void Play(const Setting& setting, int inputs, Totals& totals) {
 
 void Kill(const Setting& setting, int kills) {
     const int whileSaving = KillWhilePlaying(setting, kills);
-    Say(QString("%1: %2 kills, %3 of them in an action that saves").arg(setting.Name()).arg(kills).arg(whileSaving));
+    Say(QString("%1: %2 kills, %3 of them in a step that saves").arg(setting.Name()).arg(kills).arg(whileSaving));
 }
 
 QString Listed(const Monkey::Tally& tally) {
@@ -71,21 +71,24 @@ int main(int argc, char** argv) {
         {"seeds", "How many seeds in a row.", "N", "12"},
         {"inputs", "Taps, double taps, back keys and pauses for each seed.", "N", "1000"},
         {"kills", "Kills for each seed.", "N", "5"},
-        {"data-dir", "Where the process that is to be killed plays.", "DIR"},
     });
     parser.process(qt);
-    const QString mode = parser.positionalArguments().value(0);
-    if (!QStringList{"play", "kill", "victim"}.contains(mode)) parser.showHelp(EXIT_FAILURE);
+    const QStringList words = parser.positionalArguments();
+    const QString mode = words.value(0);
+    const std::uint64_t first = parser.value("seed").toULongLong();
+    if (mode == "victim" && words.size() == 4) {
+        PlayUntilKilled(Setting(first), words[1], words[2].toInt(), words[3].toInt());
+        return EXIT_FAILURE;
+    }
+    if (mode != "play" && mode != "kill") parser.showHelp(EXIT_FAILURE);
 
     Totals totals;
     int faults = 0;
-    const std::uint64_t first = parser.value("seed").toULongLong();
-    const std::uint64_t seeds = mode == "victim" ? 1 : parser.value("seeds").toULongLong();
+    const std::uint64_t seeds = parser.value("seeds").toULongLong();
     for (std::uint64_t seed = first; seed < first + seeds; ++seed) {
         try {
             if (mode == "play") Play(Setting(seed), parser.value("inputs").toInt(), totals);
             if (mode == "kill") Kill(Setting(seed), parser.value("kills").toInt());
-            if (mode == "victim") PlayUntilKilled(Setting(seed), parser.value("data-dir"));
         } catch (const std::runtime_error& fault) {
             std::cerr << "Fault: " << fault.what() << '\n';
             ++faults;
