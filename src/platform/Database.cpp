@@ -101,6 +101,7 @@ sqlite3_stmt* Database::Prepare(const std::string& sql) {
 
 bool Database::Fail() {
     lastError_ = QString::fromUtf8(sqlite3_errmsg(connection_));
+    if (sqlite3_errcode(connection_) == SQLITE_CORRUPT) hasMetDamage_ = true;
     return false;
 }
 

@@ -55,6 +55,8 @@ public:
     void LeaveUntouched();
 
     const QString& LastError() const { return lastError_; }
+    // An operation has run into damage in the file.
+    bool HasMetDamage() const { return hasMetDamage_; }
 
 private:
     sqlite3_stmt* Prepare(const std::string& sql);
@@ -63,6 +65,7 @@ private:
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
     QString lastError_;
+    bool hasMetDamage_ = false;
 };
 
 }  // namespace tollivar

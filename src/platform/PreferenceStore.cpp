@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/Journal.h"
@@ -11,6 +12,11 @@
 #include "platform/FileLock.h"
 
 namespace tollivar {
+namespace {
+
+constexpr auto kMakeTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+
+}  // namespace
 
 PreferenceStore::PreferenceStore() = default;
 
@@ -79,7 +85,8 @@ bool PreferenceStore::Read(bool withoutSharedMemory) {
     bool hasTables = false;
     const auto keep = [this](const Database::Row& row) {
         const bool isInt = row.IsInteger(1) && std::in_range<int>(row.Integer(1));
-        values_.emplace(row.Utf8(0), isInt ? Value(static_cast<int>(row.Integer(1))) : Value(row.Text(1)));
+        // A damaged index lets a key be written twice; the later row is the newer.
+        values_.insert_or_assign(std::string(row.Utf8(0)), isInt ? Value(static_cast<int>(row.Integer(1))) : Value(row.Text(1)));
     };
     // A game killed during its very first start leaves a file with no table.
     if (database_->IsIntact() &&
@@ -111,7 +118,7 @@ bool PreferenceStore::OpenForWriting() {
     if (isWritable_) return true;
     if (!database_ || !database_->LastError().isEmpty()) database_ = std::make_unique<Database>(*path_);
     isWritable_ =
-        database_->MakeDurable() && database_->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        database_->MakeDurable() && database_->Run(kMakeTable);
     return isWritable_;
 }
 
@@ -121,7 +128,14 @@ bool PreferenceStore::WriteUnsaved() {
         return database_->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)",
                               {QString::fromStdString(key), value});
     };
-    return OpenForWriting() && database_->Transaction([&] { return std::ranges::all_of(unsaved_, write); });
+    if (!OpenForWriting()) return false;
+    if (database_->Transaction([&] { return std::ranges::all_of(unsaved_, write); })) return true;
+
+    // The check at the start does not look into the index, where damage would fail every commit from now on.
+    return database_->HasMetDamage() && database_->Transaction([&] {
+        return database_->Run("DROP TABLE prefs") && database_->Run(kMakeTable) &&
+               std::ranges::all_of(std::views::keys(values_), write);
+    });
 }
 
 }  // namespace tollivar

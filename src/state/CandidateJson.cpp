@@ -23,6 +23,19 @@ void DropBrokenMatch(Candidate& candidate) {
     candidate.CompetitorArray.clear();
 }
 
+// The bounds lie far beyond any play, yet near enough that no rule's arithmetic overflows.
+template <class Record>
+void BoundNumbers(Record& record) {
+    constexpr int kHighestCount = 10'000'000;
+    constexpr std::int64_t kHighestAmount = 1'000'000'000'000;
+    constexpr float kHighestRate = 4;
+    json::Members<Record>::Visit(record, [=]<class T>(const char*, T& member) {
+        if constexpr (std::is_same_v<T, int>) member = std::clamp<T>(member, 0, kHighestCount);
+        if constexpr (std::is_same_v<T, std::int64_t>) member = std::clamp<T>(member, -kHighestAmount, kHighestAmount);
+        if constexpr (std::is_same_v<T, float>) member = std::clamp<T>(member, -kHighestRate, kHighestRate);
+    });
+}
+
 }  // namespace
 
 std::optional<Candidate> ParseCandidate(int id, const QString& text) {
@@ -36,7 +49,9 @@ std::optional<Candidate> ParseCandidate(int id, const QString& text) {
     for (Competitor& rival : candidate.CompetitorArray) {
         rival.AreaTag = TagOrDefault(rival.AreaTag, kRegionTagCount);
         rival.AgeTag = TagOrDefault(rival.AgeTag, kAgeTagCount);
+        BoundNumbers(rival);
     }
+    BoundNumbers(candidate);
     return candidate;
 }
 

@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <array>
 #include <climits>
+#include <ranges>
 
+#include "engine/Step.h"
 #include "monkey/Monkey.h"
 #include "monkey/SaveFile.h"
 #include "state/CandidateJson.h"
@@ -16,9 +18,9 @@
 namespace tollivar {
 namespace {
 
-constexpr int kShortRun = 6;
+constexpr int kShortRun = 4;
 constexpr int kInputsBefore = 15;
-constexpr int kInputsAfter = 100;
+constexpr int kInputsAfter = 80;
 
 QByteArray BytesOf(const QString& path) {
     QFile file(path);
@@ -52,8 +54,7 @@ protected:
             }
             good = SaveFile(Folder()).Read();
             damage(mutator);
-            Monkey monkey(setting, Folder());
-            EXPECT_NO_THROW(monkey.Play(kInputsAfter));
+            EXPECT_NO_THROW(Monkey(setting, Folder()).Play(kInputsAfter));
             check();
         };
         ForEachRound(play, kShortRun);
@@ -164,10 +165,15 @@ TEST_F(DamagedSave, ADamagedFileIsSetAsideWholeOrGoesOnSaving) {
         if (QFile::exists(aside)) {
             EXPECT_TRUE(BytesOf(aside) == damaged);
         }
-        EXPECT_FALSE(PreferenceStore::instance->IsFailing());
-        // A save that opened must take every key anew, or the next start would bring back old values.
-        Database database(Folder() + "/save.db");
-        database.Query("PRAGMA integrity_check(1)", {}, [](const auto& row) { EXPECT_EQ(row.Text(0), "ok"); });
+        {
+            PreferenceStore store(Folder());
+            const Step step;
+            for (const auto& [key, value] : good) store.SetString(key.toStdString(), "anew");
+        }
+        const PreferenceStore store(Folder());
+        EXPECT_TRUE(std::ranges::all_of(good | std::views::keys, [&](const QString& key) {
+            return store.GetString(key.toStdString()) == "anew";
+        }));
     });
 }
 

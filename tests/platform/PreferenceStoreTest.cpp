@@ -143,6 +143,25 @@ TEST_F(Save, ADamagedFileIsSetAsideAsItWas) {
     for (const auto& [path, bytes] : setAside) EXPECT_TRUE(Contents(path) == bytes) << path.toStdString();
 }
 
+TEST_F(Save, ADamagedIndexCostsNoValueAndNoLaterWrite) {
+    // The key stands in the file twice: in its row, and further on in the index.
+    for (const bool isInRow : {true, false}) {
+        QFile::remove(file);
+        PreferenceStore(folder.path()).SetInt("TICKET", 1);
+        PreferenceStore(folder.path()).SetInt("LEVEL", 9);
+        const QByteArray bytes = Contents(file);
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite) &&
+                    damaged.seek(isInRow ? bytes.indexOf("TICKET") : bytes.lastIndexOf("TICKET")) &&
+                    damaged.putChar('W') && damaged.flush());
+
+        PreferenceStore(folder.path()).SetInt("TICKET", 2);
+        const PreferenceStore store(folder.path());
+        EXPECT_EQ(store.GetInt("TICKET"), 2) << isInRow;
+        EXPECT_EQ(store.GetInt("LEVEL"), 9) << isInRow;
+    }
+}
+
 TEST_F(Save, AFailedWriteIsReportedOnceAndTriedAgainAfterTheNextStep) {
     PreferenceStore store(folder.path());
     const Lifetime lifetime;

@@ -73,6 +73,23 @@ TEST_F(Candidates, RepairReplacesOnlyWhatHasStrayed) {
     EXPECT_EQ(candidate.price_NextUpgrade, 1);
 }
 
+TEST_F(Candidates, NumbersThatWouldOverflowTheRulesAreBoundedOnReading) {
+    Candidate wild = CandidateManager::CandidateInit(0);
+    wild.win = std::numeric_limits<int>::max();
+    wild.price_NextUpgrade = -1;
+    wild.fundsOnGame = std::numeric_limits<std::int64_t>::max();
+    wild.CompetitorArray.resize(Candidate::kRivalCount);
+    wild.CompetitorArray[1].voterateOnGame = 3e38f;
+    PlayerPrefsHelper::SaveCandidate(0, wild);
+
+    const Candidate read = CandidateManager::GetCandidate(0);
+    EXPECT_LT(read.win, wild.win / 100);
+    EXPECT_EQ(read.price_NextUpgrade, 0);
+    EXPECT_LT(read.fundsOnGame, wild.fundsOnGame / 100);
+    EXPECT_LT(read.CompetitorArray.at(1).voterateOnGame, 10);
+    EXPECT_EQ(read.supporter, wild.supporter);
+}
+
 TEST_F(Candidates, LocksDecideWhoMayBeARival) {
     Select(2, 30);
     EXPECT_THAT(Manager::GetUnselectedCandidateIDArray_ExcludeLock(), UnorderedElementsAre(0, 1, 3, 4, 7, 12));

@@ -53,13 +53,13 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr std::array<Habit, 9> kHabits{{
-        {650, &Monkey::Tap},
+        {600, &Monkey::Tap},
         {170, &Monkey::DoubleTap},
         {60, &Monkey::TapAnywhere},
         {10, &Monkey::BackWhilePressing},
         {50, &Monkey::Back},
         {30, &Monkey::Pause},
-        {23, &Monkey::Scroll},
+        {73, &Monkey::Scroll},
         {4, &Monkey::Draw},
         {3, &Monkey::Restart},
     }};
@@ -169,7 +169,7 @@ void Monkey::Pause() {
 
 void Monkey::Scroll() {
     const auto view = targets_.ChooseScrollView(*driver_);
-    if (!view) return;
+    if (!view) return Tap();
     const float position = Pick(std::array{0.0f, 1.0f, random_.Range(0.0f, 1.0f)});
     Note("scroll", QString("%1 to %2").arg(*view).arg(position));
     driver_->Scroll(*view, position);

@@ -37,6 +37,15 @@ QString KindOf(const QQuickItem* item) {
     return Game::SceneName() + '/' + NameOf(item).removeIf([](QChar letter) { return letter.isDigit(); });
 }
 
+// Without a leaning towards playing, hardly a match would come to its end.
+float ReluctanceFor(const QString& kind) {
+    constexpr float kEager = 0.15f;
+    constexpr float kLoath = 30;
+    static const QStringList kWaysToAMatch{"Menu/Btn_Play", "Menu/Button_ModeSingle", "Menu/Button_ModeOnline"};
+    if (kWaysToAMatch.contains(kind)) return kEager;
+    return kind.endsWith("/Button_ExitGame") || kind == "Game/Button_Exit" ? kLoath : 1;
+}
+
 }  // namespace
 
 std::optional<Targets::Target> Targets::Choose(Driver& driver, bool isPatient) {
@@ -50,8 +59,7 @@ std::optional<Targets::Target> Targets::Choose(Driver& driver, bool isPatient) {
     // A race with a head start for the seldom touched; the first that can be reached wins.
     std::multimap<float, QString> order;
     for (const auto& [kind, items] : kinds) {
-        constexpr float kReluctance = 30;
-        const float reluctance = isPatient && kind.startsWith("Game/Button_Exit") ? kReluctance : 1;
+        const float reluctance = isPatient ? ReluctanceFor(kind) : 1;
         const float boredom = std::sqrt(1 + static_cast<float>(touches_[kind]));
         order.emplace(random_.Range(0.0f, reluctance * boredom), kind);
     }
