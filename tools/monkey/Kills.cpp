@@ -39,7 +39,7 @@ struct Moment {
 // Saving takes little of the game's time, so most kills are aimed at a step that saves: at its work or at its commit.
 Moment ChooseMoment(const QByteArrayList& saves, RandomStream& random) {
     constexpr int kStartMicroseconds = 30'000;
-    constexpr int kStepMicroseconds = 1500;
+    constexpr int kDelayBits = 12;  // a commit takes microseconds on one disk and milliseconds on another
     const int steps = static_cast<int>(saves.size());
     std::vector<int> saving;
     for (int step = 1; step < steps; ++step) {
@@ -49,7 +49,7 @@ Moment ChooseMoment(const QByteArrayList& saves, RandomStream& random) {
     if (aim == 0 || saving.empty()) return {0, random.Range(1, kStartMicroseconds)};
     const int step =
         aim < 3 ? random.Range(1, steps) : saving[random.Range(0, static_cast<int>(saving.size()))] - aim % 2;
-    return {step, random.Range(1, kStepMicroseconds)};
+    return {step, random.Range(1, 2 << random.Range(kDelayBits / 3, kDelayBits))};
 }
 
 void KillMeIn(int microseconds) {
