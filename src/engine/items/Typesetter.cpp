@@ -84,8 +84,10 @@ qreal Typesetter::spareWidth(const QQuickItem* label, const QString& words, qrea
 
     qreal spare = 0;
     for (Block block = best; block.widest > size;) {
-        block = Wrap(words, font, block.widest - 1);
-        if (block.lines != best.lines) break;
+        const qreal widest = block.widest;
+        block = Wrap(words, font, widest - 1);
+        // A line may come out wider than it was allowed, and would then be tried for ever.
+        if (block.lines != best.lines || block.widest >= widest) break;
         if (block.Raggedness() >= best.Raggedness()) continue;
         best = block;
         spare = std::max(std::floor(width - block.widest) - 2, 0.0);  // rounding must not push a character over
