@@ -86,7 +86,8 @@ bool PreferenceStore::Read(bool withoutSharedMemory) {
     const auto keep = [this](const Database::Row& row) {
         const bool isInt = row.IsInteger(1) && std::in_range<int>(row.Integer(1));
         // A damaged index lets a key be written twice; the later row is the newer.
-        values_.insert_or_assign(std::string(row.Utf8(0)), isInt ? Value(static_cast<int>(row.Integer(1))) : Value(row.Text(1)));
+        values_.insert_or_assign(std::string(row.Utf8(0)),
+                                 isInt ? Value(static_cast<int>(row.Integer(1))) : Value(row.Text(1)));
     };
     // A game killed during its very first start leaves a file with no table.
     if (database_->IsIntact() &&
@@ -117,8 +118,7 @@ bool PreferenceStore::OpenForWriting() {
     if (opening_ == Opening::InUse || opening_ == Opening::Unreadable) return false;
     if (isWritable_) return true;
     if (!database_ || !database_->LastError().isEmpty()) database_ = std::make_unique<Database>(*path_);
-    isWritable_ =
-        database_->MakeDurable() && database_->Run(kMakeTable);
+    isWritable_ = database_->MakeDurable() && database_->Run(kMakeTable);
     return isWritable_;
 }
 

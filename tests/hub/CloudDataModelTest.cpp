@@ -97,9 +97,9 @@ TEST_F(CloudDocument, AMutatedOneIsRefusedWholeOrLeavesASaveThatCanBeUploadedAga
         const QString after = PrepareCloudData();
         EXPECT_TRUE(isRestored ? RevertCloudData(after) : after == before);
         EXPECT_TRUE(Prefs::LoadBadgeUnlocked(5) && Prefs::LoadQuizAnalysis(1, 2, 0) > 0);
-        EXPECT_THAT(world.Take(Journal::Kind::Log), testing::Each(testing::Truly([](const QString& line) {
-                        return !line.startsWith("The saved CANDIDATE");
-                    })));
+        EXPECT_THAT(
+            world.Take(Journal::Kind::Log),
+            testing::Each(testing::Truly([](const QString& line) { return !line.startsWith("The saved CANDIDATE"); })));
         before = after;
     });
 }

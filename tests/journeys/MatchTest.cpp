@@ -90,6 +90,14 @@ TEST_F(Match, ADayGoesFromABubbleToTheNextMorning) {
     EXPECT_EQ(Record().EventDays, 1);
 }
 
+// One of its lines comes out wider than the width it is given, which evening out the lines must survive.
+TEST_F(Match, AQuestionWhoseLinesCannotBeNarrowedOpens) {
+    Begin([](Candidate& player) { player.NormalQuizArray.front() = 612; });
+    OpenQuestion();
+    Wait(3);
+    EXPECT_TRUE(TextOf("Text_Quiz_Real").contains("我KTV包廂"));
+}
+
 TEST_F(Match, AnEventUsesNoDay) {
     Begin([](Candidate& player) { player.EventDays = 2; });
     const int event = Record().EventQuizArray.front();

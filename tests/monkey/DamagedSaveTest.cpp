@@ -96,7 +96,19 @@ private:
 
 TEST_F(DamagedSave, OddValuesCostNothingButThemselves) {
     const std::array<Database::Parameter, 14> odd{
-        -1, 1, 2, 15, 36, 100'000, INT_MAX, INT_MIN, LLONG_MAX, "", "<b>%1", "{}", "9999##12##31 23*59*59",
+        -1,
+        1,
+        2,
+        15,
+        36,
+        100'000,
+        INT_MAX,
+        INT_MIN,
+        LLONG_MAX,
+        "",
+        "<b>%1",
+        "{}",
+        "9999##12##31 23*59*59",
         "0001##01##01 00*00*00",
     };
     const QStringList patterns = EveryKeyPattern();
@@ -171,9 +183,8 @@ TEST_F(DamagedSave, ADamagedFileIsSetAsideWholeOrGoesOnSaving) {
             for (const auto& [key, value] : good) store.SetString(key.toStdString(), "anew");
         }
         const PreferenceStore store(Folder());
-        EXPECT_TRUE(std::ranges::all_of(good | std::views::keys, [&](const QString& key) {
-            return store.GetString(key.toStdString()) == "anew";
-        }));
+        EXPECT_TRUE(std::ranges::all_of(
+            good | std::views::keys, [&](const QString& key) { return store.GetString(key.toStdString()) == "anew"; }));
     });
 }
 

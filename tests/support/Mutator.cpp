@@ -19,8 +19,8 @@ constexpr std::array kOddBytes{"\"", "\\", "\n", ":", ",",   "-",  "0",        "
                                "}",  "<",  "&",  "'", "../", "%1", "\xff\xfe", "\\ud800",    "1e999"};
 
 QJsonArray OddValues() {
-    return {QJsonValue::Null, true,         0,  -1,  15,  0.5,    INT_MAX,     INT_MIN,
-            INT_MAX + 1.0,    -1e300,       "", " ", "7", "<b>🐻", "../../%1'", QString(5000, 'x'),
+    return {QJsonValue::Null, true,          0,         -1,        15,  0.5,    INT_MAX,     INT_MIN,
+            INT_MAX + 1.0,    -1e300,        "",        " ",       "7", "<b>🐻", "../../%1'", QString(5000, 'x'),
             QJsonArray(),     QJsonObject(), LLONG_MAX, LLONG_MIN, 3e38};
 }
 

@@ -18,8 +18,15 @@ constexpr std::array kSecondsIdle{3.0, 6.0, 20.0};
 constexpr std::array kWindows{QSize(540, 960), QSize(432, 1008), QSize(800, 600)};
 
 const std::array<QString, 9> kTypings{
-    "",    "   ",     "里長伯",           "<b>粗</b><img src='x'>", "%1 %2 \"'\\",
-    "🐻👨‍👩‍👧", "a\tb\nc", QString(300, u'選'), "\u202Eabc",
+    "",
+    "   ",
+    "里長伯",
+    "<b>粗</b><img src='x'>",
+    "%1 %2 \"'\\",
+    "🐻👨‍👩‍👧",
+    "a\tb\nc",
+    QString(300, u'選'),
+    "\u202Eabc",
 };
 
 }  // namespace
@@ -43,7 +50,9 @@ void Monkey::OnStepEnded() {
 }
 
 void Monkey::Play(int inputs) {
-    const auto made = [this] { return actions_["tap"] + actions_["double tap"] + actions_["back"] + actions_["pause"]; };
+    const auto made = [this] {
+        return actions_["tap"] + actions_["double tap"] + actions_["back"] + actions_["pause"];
+    };
     while (made() < inputs) Act();
 }
 
