@@ -144,21 +144,20 @@ TEST_F(Save, ADamagedFileIsSetAsideAsItWas) {
 }
 
 TEST_F(Save, ADamagedIndexCostsNoValueAndNoLaterWrite) {
-    // The key stands in the file twice: in its row, and further on in the index.
-    for (const bool isInRow : {true, false}) {
+    // In the key's index entry: its first letter, and the byte before, which says how the row's number is stored.
+    for (const int offset : {0, -1}) {
         QFile::remove(file);
         PreferenceStore(folder.path()).SetInt("TICKET", 1);
         PreferenceStore(folder.path()).SetInt("LEVEL", 9);
         const QByteArray bytes = Contents(file);
         QFile damaged(file);
-        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite) &&
-                    damaged.seek(isInRow ? bytes.indexOf("TICKET") : bytes.lastIndexOf("TICKET")) &&
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite) && damaged.seek(bytes.lastIndexOf("TICKET") + offset) &&
                     damaged.putChar('W') && damaged.flush());
 
         PreferenceStore(folder.path()).SetInt("TICKET", 2);
         const PreferenceStore store(folder.path());
-        EXPECT_EQ(store.GetInt("TICKET"), 2) << isInRow;
-        EXPECT_EQ(store.GetInt("LEVEL"), 9) << isInRow;
+        EXPECT_EQ(store.GetInt("TICKET"), 2) << offset;
+        EXPECT_EQ(store.GetInt("LEVEL"), 9) << offset;
     }
 }
 
