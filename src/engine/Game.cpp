@@ -1,6 +1,7 @@
 #include "engine/Game.h"
 
 #include <QCoreApplication>
+#include <QFont>
 
 #include "engine/Clock.h"
 #include "engine/Step.h"
@@ -53,6 +54,7 @@ void Game::OpenScene(const QString& name) {
 
         const Step step;
         scene_.reset();
+        QFont::cleanup();  // or Qt keeps every glyph that was ever shown, at every size and scale
         sceneName_ = next;
         pressesInScene_ = 0;
         try {
