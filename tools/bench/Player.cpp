@@ -63,6 +63,7 @@ void Player::SendMouse(QEvent::Type type, QPointF pixel) {
 double Player::ChangeScene(const QString& scene) {
     const Stopwatch watch;
     Open(scene);
+    if (Game::SceneName() != scene) throw DriveError(scene + " led straight on to " + Game::SceneName());
     while (!DrawIfDue()) QCoreApplication::processEvents();
     return watch.Milliseconds();
 }

@@ -50,11 +50,14 @@ QJsonObject TourScenes(const Options& options) {
     Player player(options);
     QJsonObject changes;
     for (const ListedScene& scene : SceneList()) {
+        // With a candidate chosen, the first screens would send the player on to the menu.
+        Prefs::SaveSelectedCandidateID(scene.needs == Needs::Nothing ? -1 : 0);
         if (scene.needs != Needs::Nothing) CandidateManager::GameInit();
         changes[scene.entry.name] = player.ChangeScene(scene.entry.name);
         player.Wait(kVisitSeconds);
     }
     changes.remove(options.scene);  // the start, not a change
+    Prefs::SaveSelectedCandidateID(0);
     CandidateManager::GameInit();
     player.ChangeScene("Game");
     player.PlayMatch();
@@ -144,7 +147,8 @@ QJsonObject Minimise(Options options) {
     QObject::connect(&window, &QQuickWindow::beforeRendering, &counter, [&] { ++frames; });
     const double before = CpuMilliseconds();
     LetRun(kMinimisedTime);
-    return {{"frames", frames}, {"cpu", CpuMilliseconds() - before}};
+    const double spent = CpuMilliseconds() - before;
+    return {{"frames", frames}, {"cpu", spent}};
 }
 
 }  // namespace
