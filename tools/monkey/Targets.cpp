@@ -66,10 +66,11 @@ std::optional<Targets::Target> Targets::Choose(Driver& driver, bool isPatient) {
     for (const auto& [place, kind] : order) {
         for (Items& items = kinds[kind]; !items.empty(); items.pop_back()) {
             std::swap(items[random_.Range(0, static_cast<int>(items.size()))], items.back());
-            const std::optional<QPointF> pixel = driver.TapPoint(*items.back());
+            QQuickItem& item = *items.back();
+            const std::optional<QPointF> pixel = driver.TapPoint(IsField(item) ? *item.parentItem() : item);
             if (!pixel) continue;
             ++touches_[kind];
-            return Target{NameOf(items.back()), *pixel, IsField(*items.back())};
+            return Target{NameOf(&item), *pixel, IsField(item)};
         }
     }
     return std::nullopt;
