@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/Widgets.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {
@@ -34,7 +35,7 @@ Tween PopIn(const Widget& widget, float delay) {
     widget.Show();
     widget.KillTweens();
     widget.Fade(1, kQuickSeconds).From(0).Delay(delay);
-    return widget.ScaleTo(1, kQuickSeconds).From(0).Delay(delay).Eased(Ease::OutBounce);
+    return BounceUp(widget, kQuickSeconds).Delay(delay);
 }
 
 void PopInAfter(const Tween& entrance, const Widget& first, const Widget& second) {
@@ -43,6 +44,35 @@ void PopInAfter(const Tween& entrance, const Widget& first, const Widget& second
         button.Hide();
     }
     entrance.Then([first, second] { PopIn(first).Then([second] { PopIn(second); }); });
+}
+
+Tween SnapIn(const Widget& widget, float seconds) {
+    widget.Show();
+    widget.KillTweens();
+    return widget.Sequence().Append(widget.Fade(1, seconds).From(0)).Join(BounceUp(widget, seconds));
+}
+
+Tween FadeInFrom(const Widget& widget, Vec2 offset, float fadeSeconds, float moveSeconds) {
+    return widget.Sequence()
+        .Append(widget.Fade(1, fadeSeconds).From(0))
+        .Join(widget.Move({}, moveSeconds).From(offset));
+}
+
+Tween GlideIn(const Widget& widget, Vec2 offset) {
+    return FadeInFrom(widget, offset, kQuickSeconds, kGlideSeconds);
+}
+
+Tween BounceUp(const Widget& widget, float seconds, float scale) {
+    return widget.ScaleTo(scale, seconds).From(0).Eased(Ease::OutBounce);
+}
+
+Tween StampDown(const Widget& mark, float seconds) {
+    constexpr float kRaisedScale = 1.5f;
+    return mark.ScaleTo(1, seconds).From(kRaisedScale).Eased(Ease::InExpo);
+}
+
+Tween TypeOut(const Text& label, const QString& text, float secondsPerCharacter) {
+    return label.Type(text, static_cast<float>(text.size()) * secondsPerCharacter);
 }
 
 Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger) {
@@ -118,6 +148,10 @@ Tween FlyReward(const Widget& counter, const Flight& flight) {
         .Sequence()
         .Insert(flight.delay, reward.Move(counter.CanvasPosition(), flight.seconds).Eased(flight.ease))
         .Then([reward] { reward.Destroy(); });
+}
+
+void FlyTicket(const Widget& counter, float delay, float seconds) {
+    FlyReward(counter, {.delay = delay, .seconds = seconds}).Then([] { Play(SFXType::Tap); });
 }
 
 void StartRain(const Widget& area, const Rain& rain) {

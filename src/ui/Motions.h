@@ -4,13 +4,17 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Widget.h"
+#include "engine/Widgets.h"
 
 // The motions that recur across the screens. Each may be run again on the same widget at any time.
 namespace tollivar {
 
 // The length of most fades and pop-ins.
 inline constexpr float kQuickSeconds = 0.35f;
+inline constexpr float kSnapSeconds = 0.15f;
+inline constexpr float kGlideSeconds = 0.5f;
+inline constexpr Vec2 kFromBelow{0, -100};
+inline constexpr Vec2 kFromFarRight{800, 0};
 
 // Shows the panel while its card fades in and rises. The result completes with the rise.
 Tween PopupEntrance(const Widget& panel, const Widget& card);
@@ -21,6 +25,21 @@ Tween PopupEntrance(const Widget& panel, const Widget& card, const Widget& close
 Tween PopIn(const Widget& widget, float delay = 0);
 // Hides the buttons until the entrance is over, then pops them in one after the other.
 void PopInAfter(const Tween& entrance, const Widget& first, const Widget& second);
+
+// These hide or shrink their widget at once, so that they can wait for their turn in a sequence.
+// A pop-in, usually a quicker one.
+Tween SnapIn(const Widget& widget, float seconds = kSnapSeconds);
+// Fades in while it moves from the offset to its place.
+Tween FadeInFrom(const Widget& widget, Vec2 offset, float fadeSeconds, float moveSeconds);
+// The same at the pace of a popup.
+Tween GlideIn(const Widget& widget, Vec2 offset);
+// From nothing to its size, without a fade.
+Tween BounceUp(const Widget& widget, float seconds, float scale = 1);
+
+// Brings a mark down like a rubber stamp. Its fade is the caller's.
+Tween StampDown(const Widget& mark, float seconds);
+// Types the text at a steady pace, however long it is.
+Tween TypeOut(const Text& label, const QString& text, float secondsPerCharacter);
 
 // Slides each row's "Panel_Anim" in from the left, row k after k × stagger.
 Tween SlideIn(const std::vector<Widget>& rows, float seconds, float stagger);
@@ -51,6 +70,20 @@ struct Flight {
 };
 // One reward, from near the middle of the screen to its counter. The result completes as it lands and vanishes.
 Tween FlyReward(const Widget& counter, const Flight& flight);
+// A ticket, which is heard as it lands.
+void FlyTicket(const Widget& counter, float delay, float seconds);
+
+// How a grant of tickets is celebrated.
+namespace shower {
+inline constexpr int kTickets = 26;
+inline constexpr float kFlightSeconds = 0.1f;
+inline constexpr float kCountSeconds = 2.5f;
+
+constexpr float TakeOff(int index) {
+    constexpr float kRewardsPerSecond = 14;
+    return static_cast<float>(index) / kRewardsPerSecond;
+}
+}  // namespace shower
 
 struct Rain {
     QStringList sprites;

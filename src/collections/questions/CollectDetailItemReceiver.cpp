@@ -1,5 +1,7 @@
 #include "collections/questions/CollectDetailItemReceiver.h"
 
+#include "ui/Motions.h"
+
 namespace tollivar {
 namespace {
 
@@ -53,8 +55,7 @@ Routine CollectDetailItemReceiver::MainAnimation(std::function<void()> entered) 
 
 Tween CollectDetailItemReceiver::QuizAnimation() const {
     constexpr float kSecondsPerCharacter = 0.015f;
-    const QString& question = mNormalQuiz.question;
-    return Text_Quiz_Real.Type(question, static_cast<float>(question.size()) * kSecondsPerCharacter);
+    return TypeOut(Text_Quiz_Real, mNormalQuiz.question, kSecondsPerCharacter);
 }
 
 Tween CollectDetailItemReceiver::AnswerAnimation(std::size_t row) const {

@@ -63,9 +63,7 @@ Routine CollectDetailManager::AnimInit() {
 
 Tween CollectDetailManager::BtnAnim(const Widget& widget) {
     constexpr float kSeconds = 0.25f;
-    widget.Show();
-    widget.Fade(1, kSeconds).From(0);
-    return widget.ScaleTo(1, kSeconds).From(0).Eased(Ease::OutBounce);
+    return SnapIn(widget, kSeconds);
 }
 
 void CollectDetailManager::OnValChangedMe(bool isOn) {

@@ -51,7 +51,7 @@ void CollectListManager::InstantiateCollectToggleItem(int page, bool animate, bo
     toggle.SetOn(selected);
     toggle.OnClick([this, toggle, page] { OnToggleClick(toggle, page); });
     if (!animate) return;
-    toggle.ScaleTo(1, kQuickSeconds).From(0).Eased(Ease::OutBounce).Delay(static_cast<float>(page) / kTogglesPerSecond);
+    BounceUp(toggle, kQuickSeconds).Delay(static_cast<float>(page) / kTogglesPerSecond);
 }
 
 void CollectListManager::OnToggleClick(const Toggle& toggle, int page) {
@@ -78,7 +78,7 @@ void CollectListManager::InstantiateItem(int id, bool animate) {
         album_.Panel_Items.Spawn("collections/questions/CollectItem", QString(LookOf(KindOf(mType)).cellName).arg(id));
     const CollectItemReceiver item(cell, mType, id);
     item.Init();
-    if (animate) cell.ScaleTo(1, kPopSeconds).From(0).Eased(Ease::OutBounce);
+    if (animate) BounceUp(cell, kPopSeconds);
     if (item.IsAnswered) cell.OnClick([this, id] { Click(id); });
 }
 

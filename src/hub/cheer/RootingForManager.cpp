@@ -253,7 +253,7 @@ Routine RootingForManager::AnimInit_CheerEnable() {
 
     Btn_RootingForLove.Show();
     Btn_RootingForLove.Fade(1, kQuickSeconds).From(0);
-    Btn_RootingForLove.ScaleTo(kOfferButtonScale, kQuickSeconds).From(0).Delay(kQuickSeconds).Eased(Ease::OutBounce);
+    BounceUp(Btn_RootingForLove, kQuickSeconds, kOfferButtonScale).Delay(kQuickSeconds);
     Report("CanRootingForLove");
 }
 

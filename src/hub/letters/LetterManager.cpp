@@ -129,10 +129,8 @@ Tween LetterManager::TurnFlap(double fromDegrees, double toDegrees) const {
 void LetterManager::scrollRectCallBack() {
     if (IsButtonOpened || scrollRect.Position() > kEndOfLetter) return;
     IsButtonOpened = true;
-    Btn_Read.Show();
     Btn_Read.BringToFront();
-    Btn_Read.Fade(1, kReadButtonSeconds).From(0);
-    Btn_Read.ScaleTo(1, kReadButtonSeconds).From(0).Eased(Ease::OutBounce);
+    SnapIn(Btn_Read, kReadButtonSeconds);
 }
 
 }  // namespace tollivar

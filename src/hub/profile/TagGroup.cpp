@@ -19,7 +19,7 @@ TagGroup::TagGroup(const Widget& panel, std::span<const QString> labels, const s
             Choose(tag, true);
             onTapped();
         });
-        button.ScaleTo(1, 0.15f).From(0).Eased(Ease::OutBounce).Delay(static_cast<float>(tag) / kButtonsPerSecond);
+        BounceUp(button, 0.15f).Delay(static_cast<float>(tag) / kButtonsPerSecond);
     }
 }
 

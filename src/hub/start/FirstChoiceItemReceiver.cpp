@@ -2,6 +2,7 @@
 
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
+#include "ui/Motions.h"
 
 namespace tollivar {
 namespace {
@@ -33,7 +34,7 @@ void FirstChoiceItemReceiver::Init() const {
 void FirstChoiceItemReceiver::AnimSelected() const {
     ImageSelect.KillTweens();
     ImageSelect.Fade(1, 0.5f).From(0);
-    ImageSelect.ScaleTo(1, 0.5f).From(1.5).Eased(Ease::InExpo);
+    StampDown(ImageSelect, 0.5f);
 }
 
 }  // namespace tollivar

@@ -14,10 +14,6 @@ constexpr float kEntrySeconds = 0.55f;
 constexpr float kFeedbackGuardSeconds = 0.5f;
 constexpr float kCloseDelaySeconds = 2;
 constexpr float kCloseFadeSeconds = 0.55f;
-constexpr int kFlyingTickets = 26;
-constexpr float kTicketsPerSecond = 14;
-constexpr float kFlightSeconds = 0.1f;
-constexpr float kGrantCountSeconds = 2.5f;
 
 }  // namespace
 
@@ -138,15 +134,14 @@ void UpgradeDetailManager::GetUpgraderewardsTickets() {
     PlayerPrefsHelper::AddTicket(std::exchange(UpgraderewardsTicketsCount, 0));
 
     Panel_Upgraderewards.Hide();
-    for (int index = 0; index < kFlyingTickets; ++index) {
-        AddTicketItem(static_cast<float>(index) / kTicketsPerSecond, kFlightSeconds);
-    }
-    Text_TotalTicket.RunTo(PlayerPrefsHelper::LoadTicket(), kGrantCountSeconds);
-    Receiver.AnimTickets(before, kGrantCountSeconds);
+    for (int index = 0; index < shower::kTickets; ++index)
+        AddTicketItem(shower::TakeOff(index), shower::kFlightSeconds);
+    Text_TotalTicket.RunTo(PlayerPrefsHelper::LoadTicket(), shower::kCountSeconds);
+    Receiver.AnimTickets(before, shower::kCountSeconds);
 }
 
 void UpgradeDetailManager::AddTicketItem(float mDelay, float mSpeed) const {
-    FlyReward(Image_TotalTicket, {.delay = mDelay, .seconds = mSpeed}).Then([] { Play(SFXType::Tap); });
+    FlyTicket(Image_TotalTicket, mDelay, mSpeed);
 }
 
 }  // namespace tollivar

@@ -57,7 +57,7 @@ void UpgradeDetailReceiver::ShowNextLevel(const Candidate& candidate) const {
 
 void UpgradeDetailReceiver::AnimSelect() const {
     SelectIcon.Fade(1, kStampSeconds).From(0).Eased(Ease::InExpo);
-    SelectIcon.ScaleTo(1, kStampSeconds).From(1.5).Eased(Ease::InExpo);
+    StampDown(SelectIcon, kStampSeconds);
 }
 
 void UpgradeDetailReceiver::AnimUpgrade(const Candidate& candidate, const CandidateValueItem& gains,

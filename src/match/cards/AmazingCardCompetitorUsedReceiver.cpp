@@ -1,7 +1,7 @@
 #include "match/cards/AmazingCardCompetitorUsedReceiver.h"
 
-#include "match/outcome/Entrances.h"
 #include "state/CandidateManager.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {

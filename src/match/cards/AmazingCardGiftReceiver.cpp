@@ -1,6 +1,5 @@
 #include "match/cards/AmazingCardGiftReceiver.h"
 
-#include "match/outcome/Entrances.h"
 #include "state/CandidateManager.h"
 #include "ui/Screen.h"
 

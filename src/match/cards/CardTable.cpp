@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "engine/Random.h"
-#include "match/outcome/Entrances.h"
 #include "ui/Screen.h"
 
 namespace tollivar {

@@ -1,6 +1,5 @@
 #include "match/cards/PackNotices.h"
-
-#include "match/outcome/Entrances.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 

@@ -100,7 +100,7 @@ Routine MatchStage::ShowAnswer(Answer answer, std::function<void()> done) const 
     Image_CandidateAnswer.Show();
     Image_CandidateAnswer.Fade(1, 0.75f).From(0);
     co_await Image_CandidateAnswer.MoveY(0, 0.45f).From(-kSpeechRise);
-    co_await Text_CandidateAnswer.Type(answer.answer, static_cast<float>(answer.answer.size()) * kSecondsPerCharacter);
+    co_await TypeOut(Text_CandidateAnswer, answer.answer, kSecondsPerCharacter);
 
     SetFeedbackEmoji(stage_, answer);
     Play(Random::Range(0, 2) == 0 ? SFXType::Cheers_0 : SFXType::Cheers_1);

@@ -28,10 +28,10 @@ void QuizReceiver::Init(const Quiz& quiz) {
 void QuizReceiver::MainAnimation() {
     constexpr float kSecondsPerCharacter = 0.018f;
     constexpr float kPopSeconds = 0.3f;
-    const float typingSeconds = static_cast<float>(quiz_.question.size()) * kSecondsPerCharacter;
 
     Panel_Quiz.ScaleY(1, kPopSeconds).From(0);
-    const TweenSequence entrance = Sequence().Append(Text_Quiz_Real.Type(quiz_.question, typingSeconds).Delay(0.01f));
+    const TweenSequence entrance =
+        Sequence().Append(TypeOut(Text_Quiz_Real, quiz_.question, kSecondsPerCharacter).Delay(0.01f));
     // Scaled to nothing, a box that is still to come takes no tap.
     for (const Button& box : Panel_Ans) {
         box.SetAlpha(0);

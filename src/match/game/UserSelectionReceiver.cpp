@@ -25,7 +25,7 @@ void UserSelectionReceiver::InitSelectedAnim() const {
         float delay = 0;
         for (const Image& face : faces) {
             face.Fade(1, kQuickSeconds).From(0).Delay(delay);
-            face.ScaleTo(1, kQuickSeconds).From(1.5).Delay(delay).Eased(Ease::InExpo);
+            StampDown(face, kQuickSeconds).Delay(delay);
             delay += kStagger;
         }
     }

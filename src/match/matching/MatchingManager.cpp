@@ -84,8 +84,7 @@ void MatchingManager::FillColumn(const QString& who, const MemberItem& member) c
 void MatchingManager::AnimInit() const {
     const TweenSequence entrance = Sequence().Append(SlideIn(columns_, 0.55f, 0.05f));
     for (const Widget& mark : Object_VS) {
-        entrance.Append(mark.Fade(1, kQuickSeconds).From(0))
-            .Join(mark.ScaleTo(1, kQuickSeconds).From(1.5).Eased(Ease::InExpo));
+        entrance.Append(mark.Fade(1, kQuickSeconds).From(0)).Join(StampDown(mark, kQuickSeconds));
     }
     PopIn(Button_StartGame);
 }

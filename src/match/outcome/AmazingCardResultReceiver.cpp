@@ -1,6 +1,5 @@
 #include "match/outcome/AmazingCardResultReceiver.h"
 
-#include "match/outcome/Entrances.h"
 #include "ui/Screen.h"
 
 namespace tollivar {

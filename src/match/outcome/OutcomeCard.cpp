@@ -47,11 +47,10 @@ Tween OutcomeCard::AnimInit_AddValue() const {
 }
 
 Tween OutcomeCard::AnimInit_End(bool isStamped) const {
-    constexpr float kStampStartScale = 1.5f;
     const TweenSequence end = Sequence();
     if (isStamped) {
         end.Append(Image_Status.Fade(1, StatusImageFadeTime).From(0))
-            .Join(Image_Status.ScaleTo(1, StatusImageScaleTime).From(kStampStartScale).Eased(Ease::InExpo));
+            .Join(StampDown(Image_Status, StatusImageScaleTime));
     }
     return end.Call([this] { PopIn(DoneButton()); });
 }

@@ -1,7 +1,7 @@
 #include "match/outcome/ResultReceiver.h"
 
-#include "match/outcome/Entrances.h"
 #include "ui/Motions.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 

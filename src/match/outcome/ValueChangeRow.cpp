@@ -1,6 +1,6 @@
 #include "match/outcome/ValueChangeRow.h"
 
-#include "match/outcome/Entrances.h"
+#include "ui/Screen.h"
 #include "ui/TextProcessorHelper.h"
 
 namespace tollivar {

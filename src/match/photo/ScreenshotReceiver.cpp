@@ -11,10 +11,6 @@ namespace {
 constexpr float kFrameScale = 0.72f;
 constexpr float kCloseButtonScale = 1.3f;
 
-Tween Grow(const Widget& button, float scale, float seconds) {
-    return button.ScaleTo(scale, seconds).From(0).Eased(Ease::OutBounce);
-}
-
 }  // namespace
 
 ScreenshotReceiver::ScreenshotReceiver(const Widget& root) : View(root) {
@@ -27,7 +23,7 @@ void ScreenshotReceiver::EnableShutter() {
     Panel_Shutter.Show();
     Panel_Photo.Hide();
     texture = {};
-    Grow(Button_Shutter, 1, kGrowSeconds);
+    BounceUp(Button_Shutter, kGrowSeconds);
 }
 
 void ScreenshotReceiver::Shot() {
@@ -59,8 +55,8 @@ void ScreenshotReceiver::EnablePhoto() {
     Panel_Photo.Show();
     entrance_ = Sequence()
                     .Append(TossIn(Image_PhotoOuter, kQuickSeconds))
-                    .Append(Grow(Button_ClosePhoto, kCloseButtonScale, kQuickSeconds))
-                    .Append(Grow(Button_Share, 1, kQuickSeconds));
+                    .Append(BounceUp(Button_ClosePhoto, kQuickSeconds, kCloseButtonScale))
+                    .Append(BounceUp(Button_Share, kQuickSeconds));
 }
 
 void ScreenshotReceiver::Disable() {

@@ -24,7 +24,6 @@ void ResultDetailReceiver::Init() {
 }
 
 void ResultDetailReceiver::AnimInit() const {
-    constexpr float kStampScale = 1.5f;
     const TweenSequence show = Sequence();
     for (int seat = 0; seat < VoteCount::kSeats; ++seat) {
         show.Join(cards_[seat].CountUp(count_.votes[seat], count_.shares[seat]));
@@ -32,7 +31,7 @@ void ResultDetailReceiver::AnimInit() const {
     for (int seat = 0; seat < VoteCount::kSeats; ++seat) {
         const Widget& mark = cards_[seat].Mark();
         show.Append(mark.Fade(1, kQuickSeconds).From(0));
-        const Tween stamp = mark.ScaleTo(1, kQuickSeconds).From(kStampScale).Eased(Ease::InExpo);
+        const Tween stamp = StampDown(mark, kQuickSeconds);
         seat == VoteCount::kPlayer ? show.Join(stamp) : show.Append(stamp);
     }
     show.Then([this] { PopIn(Btn_ResultDone); });

@@ -2,7 +2,6 @@
 
 #include "engine/Game.h"
 #include "engine/Random.h"
-#include "match/outcome/Entrances.h"
 #include "match/results/OnlineIcon.h"
 #include "match/results/Weather.h"
 #include "match/rules/MatchAwards.h"
@@ -85,7 +84,7 @@ TweenSequence ResultManager::Speech() const {
     constexpr float kSecondsPerCharacter = 0.025f;
     const QString comment = DrawComment(match_);
     TweenSequence speech = Sequence().Append(Rise(Image_Comment));
-    speech.Append(Text_Comment.Type(comment, static_cast<float>(comment.size()) * kSecondsPerCharacter));
+    speech.Append(TypeOut(Text_Comment, comment, kSecondsPerCharacter));
     if (Root().Has("Text_TitleComment_Big")) {
         AppendTitles(speech, Find("Text_TitleComment_Small"), Find("Text_TitleComment_Big"), match_);
     }
@@ -125,7 +124,7 @@ void ResultManager::LuckyWheelDone() {
 }
 
 void ResultManager::AddTicketItem(float mDelay, float mSpeed) const {
-    FlyReward(Image_TotalTicket, {.delay = mDelay, .seconds = mSpeed}).Then([] { Play(SFXType::Tap); });
+    FlyTicket(Image_TotalTicket, mDelay, mSpeed);
 }
 
 void ResultManager::UpgradeClick() {
