@@ -12,6 +12,7 @@
 
 #ifdef TOLLIVAR_LABS
 #include "labs/LabScenes.h"
+#include "match/game/GamesManager.h"
 #endif
 
 namespace tollivar {
@@ -72,6 +73,7 @@ Application::Application(const Options& options, const Settings& settings)
 
 Application::~Application() {
     game_.CloseAll();
+    GamesManager::IsContinue = false;  // a static, which the next run in this process must not inherit
 }
 
 void Application::Open(const QString& scene) {

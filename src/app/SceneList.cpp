@@ -56,18 +56,18 @@ std::vector<ListedScene> SceneList() {
         {{"Letter", "hub/letters/Letter", Make<LetterManager>()}, Needs::Candidate},
         {{"Letter2024", "hub/letters/Letter2024", Make<Letter2024Manager>()}, Needs::Candidate},
 
-        // Online
+        // Online, and the profile
         {{"Matching", "match/matching/Matching", Make<MatchingManager>()}, Needs::Candidate},
         {{"MatchingWithFriend", "match/matching/MatchingWithFriend", Make<MatchingWithFriendManager>()},
          Needs::Candidate},
         {{"Profile", "hub/profile/Profile", Make<ProfileManager>()}, Needs::Candidate},
         {{"ProfileEdit", "hub/profile/ProfileEdit", Make<ProfileEditManager>()}, Needs::Candidate},
+        {{"AmazingCardEdit", "collections/packs/AmazingCardEdit", Make<AmazingCardEditManager>()}, Needs::Candidate},
         {{"CloudData", "hub/cloudsave/CloudData", Make<CloudDataManager>()}},  // no screen leads here
 
-        // Cheering and the profile
+        // Cheering
         {{"RootingFor", "hub/cheer/RootingFor", Make<RootingForManager>()}, Needs::Candidate},
         {{"RootingForHistory", "hub/cheer/RootingForHistory", Make<RootingForHistoryManager>()}, Needs::Candidate},
-        {{"AmazingCardEdit", "collections/packs/AmazingCardEdit", Make<AmazingCardEditManager>()}, Needs::Candidate},
 
         // Collections
         {{"CollectMenu", "collections/menu/CollectMenu", Make<CollectMenuManager>()}, Needs::Candidate},

@@ -1,6 +1,5 @@
 #include "collections/album/PosterShare.h"
 
-#include "engine/Game.h"
 #include "services/NativeShare.h"
 #include "ui/Screen.h"
 

@@ -4,7 +4,6 @@
 #include "hub/progress/Collected.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"
-#include "ui/TapTo.h"
 
 namespace tollivar {
 namespace {

@@ -13,7 +13,7 @@ AmazingCardItemReceiver::AmazingCardItemReceiver(const Widget& cell, const Amazi
 
 void AmazingCardItemReceiver::Init() const {
     const AmazingCardItem& card = mAmazingCardItem;
-    const QString icon = IsUnlocked ? QString("AmazingCard/card_%1").arg(card.Id) : "Collection/card_unknown";
+    const QString icon = IsUnlocked ? card.Sprite() : "Collection/card_unknown";
     Draw(card.Title, icon, card.Stars, IsUnlocked);
     Root().Set("ownedColor", QColor(card.BackgroundColor));
     Find("Image_Locked").SetShown(!IsUnlocked && !IsLevelLocked);

@@ -1,6 +1,5 @@
 #include "collections/cards/AmazingCardListManager.h"
 
-#include "engine/Game.h"
 #include "hub/progress/Collected.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"

@@ -1,6 +1,5 @@
 #include "collections/menu/CollectMenuManager.h"
 
-#include "engine/Game.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"

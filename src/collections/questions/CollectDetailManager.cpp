@@ -1,11 +1,10 @@
 #include "collections/questions/CollectDetailManager.h"
 
 #include "collections/questions/QuestionKinds.h"
-#include "engine/Game.h"
+#include "match/game/AnswerReport.h"
 #include "state/PlayerPrefsHelper.h"
 #include "state/QuizLibrary.h"
 #include "ui/Screen.h"
-#include "ui/TapTo.h"
 
 namespace tollivar {
 namespace {
@@ -114,8 +113,7 @@ void CollectDetailManager::SetDataAlpha(float alpha) const {
 
 void CollectDetailManager::LikeOnClick(const Toggle& toggle) const {
     Play(SFXType::Tap);
-    PlayerPrefsHelper::SaveIsLike(statistics_.kind, statistics_.question, toggle.IsOn());
-    if (toggle.IsOn()) Analytics::DesignEvent(QString(LookOf(statistics_.kind).likeEvent).arg(statistics_.question));
+    ReportLike(statistics_.kind, statistics_.question, toggle.IsOn());
 }
 
 void CollectDetailManager::BackClick() {

@@ -6,7 +6,6 @@
 #include "state/PlayerPrefsHelper.h"
 #include "state/QuizLibrary.h"
 #include "ui/Screen.h"
-#include "ui/TapTo.h"
 
 namespace tollivar {
 

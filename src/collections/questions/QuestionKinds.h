@@ -12,12 +12,11 @@ struct QuestionKindLook {
     const char* icon;
     float listIconScale;
     const char* cellName;
-    const char* likeEvent;
 };
 
 inline const QuestionKindLook& LookOf(QuizKind kind) {
-    static constexpr QuestionKindLook kNormal{"問題", "Collection/quiz", 1, "QuizItem_%1", "Like:Quiz:%1"};
-    static constexpr QuestionKindLook kEvent{"事件", "Collection/event", 0.8f, "EventItem_%1", "Like:Event:%1"};
+    static constexpr QuestionKindLook kNormal{"問題", "Collection/quiz", 1, "QuizItem_%1"};
+    static constexpr QuestionKindLook kEvent{"事件", "Collection/event", 0.8f, "EventItem_%1"};
     return OfKind(kind, kNormal, kEvent);
 }
 

@@ -1,6 +1,6 @@
 #include "desktop/overlays/AdSpot.h"
 
-#include "ui/Motions.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {
@@ -39,10 +39,10 @@ void AdSpot::CountDown() {
 }
 
 void AdSpot::Perform() {
-    Image_Spokesperson.SetSprite(QString("Candidate/lose_%1").arg(spokesperson_));
+    Image_Spokesperson.SetSprite(CandidateSprite("lose", spokesperson_));
     PopIn(Panel_Hook);
     After(kProductAt, [this] {
-        Image_Spokesperson.SetSprite(QString("Candidate/win_%1").arg(spokesperson_));
+        Image_Spokesperson.SetSprite(CandidateSprite("win", spokesperson_));
         Image_Spokesperson.PunchScale(0.08f);
         PopIn(Button_Product);
         PopIn(Text_Product);

@@ -3,9 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "state/CandidateManager.h"
-#include "state/SFXManager.h"
-#include "ui/Motions.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {
@@ -42,18 +40,18 @@ void BoardPanel::Start() {
 }
 
 void BoardPanel::OnBack() {
-    SFXManager::instance->PlayClip(SFXType::Close);
+    Play(SFXType::Close);
     Close();
 }
 
 void BoardPanel::Turn(int pages) {
-    SFXManager::instance->PlayClip(SFXType::Tap);
+    Play(SFXType::Tap);
     page_ = (page_ + pages + std::ssize(boards_)) % std::ssize(boards_);
     Fill();
 }
 
 void BoardPanel::SelectSpan(Leaderboards::TimeSpan span) {
-    SFXManager::instance->PlayClip(SFXType::Tap);
+    Play(SFXType::Tap);
     span_ = span;
     Fill();
 }
@@ -63,12 +61,8 @@ void BoardPanel::Fill() {
     if (board.kind == Board::Kind::RichList) {
         Image_Subject.SetSprite("Item/ticket");
         Text_Subject.SetText("誰的口袋最深");
-    } else if (CandidateManager::GetCandidate(board.candidateId).isLock) {
-        Image_Subject.SetSprite(QString("Candidate/icon_locked_%1").arg(board.candidateId));
-        Text_Subject.SetText("神祕候選人");
     } else {
-        Image_Subject.SetSprite(QString("Candidate/icon_%1").arg(board.candidateId));
-        Text_Subject.SetText(CandidateManager::StrCandidateNameArray.at(board.candidateId));
+        ShowRankedCandidate(board.candidateId, Image_Subject, Text_Subject);
     }
     const Wording& wording = kWordings[static_cast<int>(board.kind)];
     Text_BoardName.SetText(wording.name);

@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QImage>
 
-#include "state/SFXManager.h"
-#include "ui/Motions.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 
@@ -24,7 +23,7 @@ void SharePanel::Start() {
 }
 
 void SharePanel::OnBack() {
-    SFXManager::instance->PlayClip(SFXType::Close);
+    Play(SFXType::Close);
     Close();
 }
 

@@ -21,9 +21,7 @@ void BounsCardItemReceiver::Init(const CheerCandidateModel& entry) const {
 }
 
 void BounsCardItemReceiver::ShowCandidate(int id) const {
-    const bool isLocked = CandidateManager::GetCandidate(id).isLock;
-    Image_CandidateIcon.SetSprite(CandidateSprite(isLocked ? "icon_locked" : "icon", id));
-    Text_Name.SetText(isLocked ? "神祕候選人" : CandidateManager::GetCandidateDefaultValue(id)._name);
+    ShowRankedCandidate(id, Image_CandidateIcon, Text_Name);
     Root().Set("isPlayed", id == PlayerPrefsHelper::LoadSelectedCandidateID());
 }
 

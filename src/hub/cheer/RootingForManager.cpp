@@ -10,7 +10,7 @@
 #include "state/CheerManager.h"
 #include "state/OfferWindow.h"
 #include "state/PlayerPrefsHelper.h"
-#include "ui/TapTo.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {

@@ -5,10 +5,11 @@
 #include "engine/Clock.h"
 #include "engine/Journal.h"
 #include "hub/cloudsave/CloudDataModel.h"
+#include "hub/start/HomeScene.h"
 #include "services/AzureCosmosDBClient.h"
 #include "services/FBsInit.h"
 #include "state/PlayerPrefsHelper.h"
-#include "ui/TapTo.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {
@@ -44,11 +45,6 @@ void OpenBox(const Widget& box) {
 void CloseBox(const Widget& box) {
     Play(SFXType::Close);
     box.Hide();
-}
-
-// A fresh device may come here before it has a candidate, and the menu needs one.
-void Leave() {
-    Game::LoadScene(PlayerPrefsHelper::LoadSelectedCandidateID() < 0 ? "FirstChoice" : "Menu");
 }
 
 }  // namespace
@@ -262,15 +258,14 @@ void CloudDataManager::SetLocked(bool isLocked) {
 }
 
 void CloudDataManager::Back() {
-    Play(SFXType::Tap);
-    Leave();
+    TapTo(HomeScene());
 }
 
 void CloudDataManager::OnBack() {
     if (IsLock) return;
     if (Panel_Msgbox_Upload.IsShown()) return DisableMsgboxUpload();
     if (Panel_Msgbox_Reload.IsShown()) return;
-    Panel_Msgbox_Sync.IsShown() ? DisableMsgboxSync() : Leave();
+    Panel_Msgbox_Sync.IsShown() ? DisableMsgboxSync() : Game::LoadScene(HomeScene());
 }
 
 }  // namespace tollivar

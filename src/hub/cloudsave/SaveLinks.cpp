@@ -10,7 +10,7 @@
 namespace tollivar::links {
 namespace {
 
-constexpr int kAnswerCount = 3;
+constexpr int kAnswerCount = Quiz::kMaxAnswers;
 
 }  // namespace
 

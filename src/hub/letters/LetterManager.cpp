@@ -3,10 +3,9 @@
 #include <QtMath>
 
 #include "engine/Random.h"
-#include "platform/Device.h"
 #include "services/Links.h"
 #include "state/PlayerPrefsHelper.h"
-#include "ui/TapTo.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {
@@ -23,11 +22,6 @@ constexpr float kOpenPaperY = 865;
 constexpr float kOpenPaperHeight = 2360;
 constexpr float kEndOfLetter = 0.05f;
 constexpr float kReadButtonSeconds = 0.25f;
-
-void TapToLink(const QString& url) {
-    Play(SFXType::Tap);
-    Device::OpenURL(url);
-}
 
 }  // namespace
 

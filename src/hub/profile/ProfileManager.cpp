@@ -4,7 +4,7 @@
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "state/PublicProfile.h"
-#include "ui/TapTo.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 

@@ -1,6 +1,5 @@
 #include "hub/start/FirstChoiceManager.h"
 
-#include "engine/Game.h"
 #include "engine/Random.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"

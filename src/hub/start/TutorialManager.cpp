@@ -1,6 +1,5 @@
 #include "hub/start/TutorialManager.h"
 
-#include "engine/Game.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"
@@ -19,8 +18,7 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::NavigatetoGame() {
-    Play(SFXType::Tap);
-    Game::LoadScene("Game");
+    TapTo("Game");
 }
 
 void TutorialManager::NavigatetoMenu() {

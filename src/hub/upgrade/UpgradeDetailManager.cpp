@@ -1,6 +1,5 @@
 #include "hub/upgrade/UpgradeDetailManager.h"
 
-#include "engine/Game.h"
 #include "engine/Journal.h"
 #include "state/CandidateManager.h"
 #include "state/OfferWindow.h"

@@ -2,7 +2,7 @@
 
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
-#include "ui/TapTo.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {

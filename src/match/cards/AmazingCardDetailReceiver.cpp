@@ -27,7 +27,7 @@ void AmazingCardDetailReceiver::Init() {
     Text_DetailDescription.SetText(card.Description);
     Text_DetailDescription.Set("size", card.Description.size() < kLongDescription ? kTextSize : kLongTextSize);
     Root().Set("cardColor", QColor(card.BackgroundColor));
-    Image_DetailIcon.SetSprite(QString("AmazingCard/card_%1").arg(card.Id));
+    Image_DetailIcon.SetSprite(card.Sprite());
     Image_Star[1].SetShown(card.Stars == 2 || card.Stars == 3);
     Image_Star[2].SetShown(card.Stars == 3);
     ShowEffect("Supporter", card.Supporter, card.SupporterProbability);

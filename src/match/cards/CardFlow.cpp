@@ -1,6 +1,5 @@
 #include "match/cards/CardFlow.h"
 
-#include "engine/Game.h"
 #include "engine/Random.h"
 #include "match/game/CompetitorMenu.h"
 #include "match/game/GamesCandidateReceiver.h"

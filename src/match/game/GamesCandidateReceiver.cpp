@@ -1,7 +1,6 @@
 #include "match/game/GamesCandidateReceiver.h"
 
 #include "engine/Random.h"
-#include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "state/PublicProfile.h"
 #include "ui/Screen.h"

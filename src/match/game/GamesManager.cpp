@@ -1,6 +1,5 @@
 #include "match/game/GamesManager.h"
 
-#include "engine/Game.h"
 #include "match/game/AnswerReport.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"

@@ -41,8 +41,7 @@ void QuizReceiver::MainAnimation() {
 
 void QuizReceiver::LikeOnClick(bool isLiked) const {
     Play(SFXType::Tap);
-    PlayerPrefsHelper::SaveIsLike(kind_, quiz_.id, isLiked);
-    if (isLiked) Analytics::DesignEvent(QString("Like:%1:%2").arg(kindName_).arg(quiz_.id));
+    ReportLike(kind_, quiz_.id, isLiked);
 }
 
 NormalQuizReceiver::NormalQuizReceiver(const Widget& root, const std::function<void(int)>& onAnswer)

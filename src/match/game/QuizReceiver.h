@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "match/game/AnswerReport.h"
 #include "match/game/QuestionPanel.h"
 
 namespace tollivar {
@@ -20,12 +21,11 @@ private:
     void LikeOnClick(bool isLiked) const;
 
     QuizKind kind_;
-    QString kindName_ = kind_ == QuizKind::Normal ? "Quiz" : "Event";
     Quiz quiz_;
 
     Text Text_Number = Find("Text_Number");
     Widget Panel_Quiz = Find("Panel_Quiz");
-    Toggle Btn_Like = Find("Btn_" + kindName_ + "Like");
+    Toggle Btn_Like = Find("Btn_" + WordFor(kind_) + "Like");
 };
 
 using EventQuizReceiver = QuizReceiver;

@@ -1,6 +1,5 @@
 #include "match/matching/MatchingManager.h"
 
-#include "engine/Game.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "state/PublicProfile.h"
@@ -90,13 +89,11 @@ void MatchingManager::AnimInit() const {
 }
 
 void MatchingManager::StartGame() {
-    Play(SFXType::Tap);
-    Game::LoadScene("Game");
+    TapTo("Game");
 }
 
 void MatchingManager::BackToMenu() {
-    Play(SFXType::Tap);
-    Game::LoadScene("Menu");
+    TapTo("Menu");
 }
 
 }  // namespace tollivar

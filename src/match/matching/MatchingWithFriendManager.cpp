@@ -3,7 +3,6 @@
 #include <QQuickItem>
 #include <algorithm>
 
-#include "engine/Game.h"
 #include "engine/Journal.h"
 #include "platform/Device.h"
 #include "ui/Screen.h"

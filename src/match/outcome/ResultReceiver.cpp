@@ -1,6 +1,5 @@
 #include "match/outcome/ResultReceiver.h"
 
-#include "ui/Motions.h"
 #include "ui/Screen.h"
 
 namespace tollivar {

@@ -1,6 +1,5 @@
 #include "match/photo/ScreenshotReceiver.h"
 
-#include "engine/Game.h"
 #include "services/NativeShare.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"

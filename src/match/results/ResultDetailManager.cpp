@@ -1,6 +1,5 @@
 #include "match/results/ResultDetailManager.h"
 
-#include "engine/Game.h"
 #include "match/results/OnlineIcon.h"
 #include "match/rules/MatchAwards.h"
 #include "state/CandidateManager.h"
@@ -24,8 +23,7 @@ void ResultDetailManager::Start() {
 
 void ResultDetailManager::ClickResultDetailDone() {
     if (!IsUpdateAzureData) return;
-    Play(SFXType::Tap);
-    Game::LoadScene(receiver_.Candidate.isWin ? "ResultWin" : "ResultLose");
+    TapTo(receiver_.Candidate.isWin ? "ResultWin" : "ResultLose");
 }
 
 void ResultDetailManager::SetRootingFor() {

@@ -1,6 +1,5 @@
 #include "match/results/ResultManager.h"
 
-#include "engine/Game.h"
 #include "engine/Random.h"
 #include "match/results/OnlineIcon.h"
 #include "match/results/Weather.h"

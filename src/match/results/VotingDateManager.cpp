@@ -1,6 +1,5 @@
 #include "match/results/VotingDateManager.h"
 
-#include "engine/Game.h"
 #include "engine/Random.h"
 #include "ui/Screen.h"
 
@@ -49,8 +48,7 @@ void VotingDateManager::Update(float seconds) {
 }
 
 void VotingDateManager::DoneBtnClick() {
-    Play(SFXType::Tap);
-    Game::LoadScene("ResultDetail");
+    TapTo("ResultDetail");
 }
 
 void VotingDateManager::SlideVotersIn() const {

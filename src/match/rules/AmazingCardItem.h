@@ -22,6 +22,7 @@ struct AmazingCardItem {
     int Level = 0;            // the lowest candidate level that can draw it
     int Stars = 1;            // 1 to 3
 
+    QString Sprite() const { return QString("AmazingCard/card_%1").arg(Id); }
     bool operator==(const AmazingCardItem&) const = default;
 };
 
