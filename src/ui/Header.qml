@@ -9,13 +9,7 @@ Item {
     width: parent.width
     height: 250
 
-    IconButton {
-        id: back
-        objectName: "Button_Back"
-        x: Theme.margin
-        y: 40
-        icon: "back"
-    }
+    BackButton { id: back; objectName: "Button_Back" }
     Banner {
         id: banner
         objectName: "Text_Title"

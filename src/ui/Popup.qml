@@ -27,14 +27,7 @@ Scrim {
             id: inside
             anchors.fill: parent
         }
-        Banner {
-            id: banner
-            objectName: "Text_Title"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.top
-            visible: text !== ""
-            size: 80
-        }
+        CardTitle { id: banner; objectName: "Text_Title"; visible: text !== "" }
         IconButton {
             id: close
             objectName: "Button_Close"

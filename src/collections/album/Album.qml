@@ -5,8 +5,6 @@ import ui
 // A list screen: the way back, a title, how much has been collected, and a scrolling sheet of cells. What is put inside
 // goes between the tally and the sheet.
 SafeFrame {
-    id: album
-
     default property alias content: extras.data
     property alias title: header.text
     property alias titleColor: header.color
@@ -14,7 +12,6 @@ SafeFrame {
     property alias icon: icon.source
     property alias ownedName: tally.ownedName
     property alias totalName: tally.totalName
-    property alias sheetColor: sheet.color
     property alias columns: cells.columns
     property alias cellHeight: cells.cellHeight
 
@@ -36,14 +33,13 @@ SafeFrame {
 
         Picture { id: icon; objectName: "Image_Icon"; x: 30; y: 20; width: 170; height: 170 }
         Label { id: caption; anchors.baseline: tally.baseline; x: 226; color: Theme.slate }
-        Tally { id: tally; x: 226; y: 12; width: 720 }
+        Completion { id: tally; x: 226; y: 12; width: 720 }
     }
     Column {
         id: extras
         anchors { top: summary.bottom; topMargin: 48; left: summary.left; right: summary.right }
     }
     Plate {
-        id: sheet
         anchors {
             top: extras.bottom; bottom: parent.bottom; bottomMargin: Theme.margin
             left: summary.left; right: summary.right

@@ -33,11 +33,8 @@ Scene {
         Picture { x: 400; y: 130; width: 400; height: 400; source: "Collection/badge_unknown" }
         Label { objectName: "Text_TipsTitle"; x: 60; y: 540; width: 1080; height: 140; size: Theme.title }
         Stars { objectName: "Panel_Tips_Difficult"; anchors.horizontalCenter: parent.horizontalCenter; y: 685 }
-        Plate {
+        Inset {
             x: 60; y: 870; width: 1080; height: 450
-            line: 7
-            drop: 0
-            color: Theme.white
 
             Tag { x: 40; y: -34; drop: 0; text: "獲得方式" }
             Paragraph { objectName: "Text_TipsContent" }
@@ -63,11 +60,8 @@ Scene {
         }
         Label { objectName: "Text_DetailTitle"; x: 60; y: 860; width: 1080; height: 150; size: 100 }
         Stars { objectName: "Panel_Detail_Difficult"; anchors.horizontalCenter: parent.horizontalCenter; y: 1015 }
-        Plate {
+        Inset {
             x: 60; y: 1170; width: 1080; height: 400
-            line: 7
-            drop: 0
-            color: Theme.white
 
             Paragraph { objectName: "Text_DetailDescription"; size: Theme.large; horizontalAlignment: Text.AlignHCenter }
             Paragraph { objectName: "Text_DetailTips"; opacity: 0 }

@@ -34,7 +34,7 @@ Item {
             Picture { id: picture; x: 40; y: 35; width: 300; height: 300 }
             Label { id: title; x: 420; y: 22; size: Theme.title }
             Label { id: motto; x: 424; y: 160; size: 44; color: Theme.slate }
-            Tally {
+            Completion {
                 x: 420; y: 30; width: 830; height: 290
                 ownedName: "Text_" + tile.kind + tile.ownedWord
                 totalName: "Text_" + tile.kind + "Total"

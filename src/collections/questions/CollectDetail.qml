@@ -107,6 +107,6 @@ Scene {
                 ViewTab { objectName: "Toggle_Group"; tone: Theme.sky; text: "大家的選擇" }
             }
         }
-        IconButton { objectName: "Btn_Back"; x: Theme.margin; y: 40; icon: "back" }
+        BackButton { objectName: "Btn_Back" }
     }
 }

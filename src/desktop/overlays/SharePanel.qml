@@ -18,11 +18,8 @@ Scene {
         }
         Tag { objectName: "Text_ShareText"; anchors.horizontalCenter: parent.horizontalCenter; y: 1076; size: Theme.body }
         Label { objectName: "Text_ShareStatus"; x: 80; y: 1210; width: 1040; height: 210; size: Theme.large }
-        Plate {
+        Inset {
             x: 80; y: 1470; width: 1040; height: 250
-            line: 7
-            drop: 0
-            color: Theme.white
 
             Tag { objectName: "Text_PathTitle"; x: 40; y: -34; drop: 0; color: Theme.teal }
             Label {

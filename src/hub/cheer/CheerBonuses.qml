@@ -3,7 +3,7 @@ import engine
 import ui
 
 Row {
-    component Bonus: Plate {
+    component Bonus: Inset {
         id: bonus
 
         required property string stat
@@ -13,9 +13,6 @@ Row {
         width: 530
         height: 110
         radius: height / 2
-        line: 7
-        drop: 0
-        color: Theme.white
 
         Picture { objectName: "Image_Bouns_" + bonus.stat; x: 28; y: 12; width: 86; height: 86 }
         Label { id: label; x: 126; height: parent.height; size: 44 }

@@ -103,7 +103,7 @@ Scene {
                 Picture { objectName: "Seal"; x: 450; y: 280; source: "Letter/seal" }
             }
         }
-        IconButton { objectName: "Btn_Back"; x: Theme.margin; y: 40; icon: "back" }
+        BackButton { objectName: "Btn_Back" }
         MainButton {
             objectName: "Btn_Read"
             anchors { centerIn: parent; verticalCenterOffset: 1135 }

@@ -8,7 +8,7 @@ Scene {
     // The played candidate's colour.
     property color theme: Theme.teal
 
-    component Record: Plate {
+    component Record: Inset {
         id: record
 
         required property string mode
@@ -17,9 +17,6 @@ Scene {
         y: 80
         width: 596
         height: 370
-        line: 7
-        drop: 0
-        color: Theme.white
 
         Label { id: title; y: 20; width: parent.width; color: Theme.slate }
         Row {

@@ -57,14 +57,11 @@ Item {
                 Strength { barName: "Slider_Voterate"; source: "Value/voterate"; color: Theme.teal }
                 Strength { barName: "Slider_Funds"; source: "Value/funds"; color: Theme.gold }
             }
-            Plate {
+            Inset {
                 anchors { right: parent.right; rightMargin: 34; verticalCenter: parent.verticalCenter }
                 width: 168
                 height: 168
                 radius: 24
-                line: 7
-                drop: 0
-                color: Theme.white
 
                 Picture {
                     objectName: "ImageSelect"

@@ -3,7 +3,7 @@ import engine
 import ui
 
 // One of a candidate's values, and beside it what the next level adds.
-Plate {
+Inset {
     id: row
 
     property alias source: icon.source
@@ -14,9 +14,6 @@ Plate {
     width: parent.width
     height: 134
     radius: 36
-    line: 7
-    drop: 0
-    color: Theme.white
 
     Picture { id: icon; x: 22; anchors.verticalCenter: parent.verticalCenter; width: 100; height: 100 }
     Label { id: title; x: 134; anchors.verticalCenter: parent.verticalCenter; size: 48; color: Theme.slate }

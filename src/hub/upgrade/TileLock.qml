@@ -11,16 +11,13 @@ Item {
 
     anchors.fill: parent
 
-    Plate {
+    Inset {
         id: pill
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
         width: 384
         height: 84
         radius: height / 2
-        line: 7
-        drop: 0
-        color: Theme.white
 
         Row {
             anchors.centerIn: parent

@@ -51,15 +51,7 @@ Item {
             color: face.textColor
             wrapMode: Text.NoWrap
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 212
-            spacing: 8
-
-            Picture { objectName: "Image_Star_0"; width: 108; height: 108; source: "Item/star" }
-            Picture { objectName: "Image_Star_1"; width: 108; height: 108; source: "Item/star" }
-            Picture { objectName: "Image_Star_2"; width: 108; height: 108; source: "Item/star" }
-        }
+        Stars { anchors.horizontalCenter: parent.horizontalCenter; y: 212; spacing: 8; size: 108 }
         Picture {
             id: picture
             objectName: "Image_DetailIcon"

@@ -26,7 +26,7 @@ Scrim {
 
             Label { objectName: "Text_Competitor_GetGift"; anchors { fill: parent; margins: 40 } size: Theme.large }
         }
-        Banner { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } text: "對手簽收了！"; size: 80 }
+        CardTitle { text: "對手簽收了！" }
         MainButton { objectName: "Button_CompetitorGetGiftClose"; x: 170; y: 1120; text: "不用客氣" }
     }
 }

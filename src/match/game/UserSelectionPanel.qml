@@ -51,9 +51,7 @@ Scrim {
             Choice { index: 1 }
             Choice { index: 2 }
         }
-        Banner {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
-            size: 80
+        CardTitle {
             color: Theme.blue
             text: "大家怎麼選"
         }

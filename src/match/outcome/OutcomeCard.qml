@@ -67,9 +67,8 @@ Scrim {
                 }
             }
             Item { id: comments; x: values.x; y: 836; width: 1180 }
-            Banner {
+            CardTitle {
                 id: banner
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
                 size: 76
             }
         }

@@ -36,7 +36,7 @@ Scrim {
             Emoji { anchors.horizontalCenter: parent.horizontalCenter; symbol: "📡"; size: 240 }
             Label { text: "現場畫面還沒傳回來……"; size: Theme.large; color: Theme.slate }
         }
-        Banner { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } text: "獨家畫面"; size: 80 }
+        CardTitle { text: "獨家畫面" }
         Button {
             objectName: "Button_EasterEggClose"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 60 }

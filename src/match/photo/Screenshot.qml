@@ -37,8 +37,7 @@ Item {
             detail: 0.72
 
             Picture { objectName: "Image_Photo"; anchors.centerIn: parent; detail: frame.detail }
-            Banner {
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+            CardTitle {
                 text: "明天的頭版！"
                 size: 112
             }

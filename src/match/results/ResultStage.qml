@@ -4,8 +4,6 @@ import ui
 
 // What the three result scenes share. What is put inside is the headline.
 SafeFrame {
-    id: stage
-
     default property alias headline: headline.data
     // What stands behind the candidate.
     property alias scenery: scenery.source

@@ -1,6 +1,7 @@
 import QtQuick
 import engine
 
+// A row of three stars, of which code hides some.
 Row {
     id: stars
 

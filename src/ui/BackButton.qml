@@ -1,0 +1,7 @@
+import QtQuick
+
+IconButton {
+    x: Theme.margin
+    y: 40
+    icon: "back"
+}
