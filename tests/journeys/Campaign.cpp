@@ -1,5 +1,9 @@
 #include "journeys/Campaign.h"
 
+#include "engine/Step.h"
+#include "state/BadgeAward.h"
+#include "support/FinishedMatch.h"
+
 namespace tollivar {
 namespace {
 
@@ -26,6 +30,35 @@ void Campaign::MakeSturdy(Candidate& player) {
     };
     strengthen(player);
     std::ranges::for_each(player.CompetitorArray, strengthen);
+}
+
+void Campaign::TakeRivalsCards(Candidate& player) {
+    for (Competitor& rival : player.CompetitorArray) rival.AmazingCardCount = 0;
+}
+
+void Campaign::SetUpFinishedMatch(const std::function<void(Candidate&)>& change) {
+    SetUpMatch([&](Candidate& match) {
+        match = FinishedMatch(match);
+        if (change) change(match);
+    });
+}
+
+void Campaign::BeLateInTheGame() {
+    using Prefs = PlayerPrefsHelper;
+    const Step oneCommit;
+    for (int id = 0; id < kCandidateCount; ++id) {
+        BePlaying(id, 99 - id);
+        for (int question = id; question < 725; question += 3) {
+            Prefs::SaveQuizAnswered(question);
+            Prefs::SaveQuizAnsweredForCandidate(id, question);
+            Prefs::SaveQuizAnalysis(id, question, id % 3, question + 1);
+        }
+    }
+    CandidateManager::GameInit();
+    for (int badge = 0; badge < kBadgeCount; badge += 2) AwardBadge(badge);
+    Prefs::SaveTicket(123456);
+    Prefs::SaveNickname("三連霸\"里長\"");
+    Prefs::SaveFiveDayRewardLastDatetime(Clock::Now());
 }
 
 QString Campaign::WaitForAny(const QStringList& paths) {

@@ -12,6 +12,11 @@ protected:
     static void SetUpMatch(const std::function<void(Candidate&)>& change = {});
     // Makes everyone so strong that no answer or card puts them out of the race.
     static void MakeSturdy(Candidate& player);
+    static void TakeRivalsCards(Candidate& player);
+    // Saves a match after its last answer; see FinishedMatch.
+    static void SetUpFinishedMatch(const std::function<void(Candidate&)>& change = {});
+    // Makes the save a veteran's: everyone near the top level, much collected, and a match in progress.
+    static void BeLateInTheGame();
 
     // Gets past whatever card panel is in the way, and taps a bubble.
     void OpenQuestion();

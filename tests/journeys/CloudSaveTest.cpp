@@ -1,11 +1,9 @@
 #include <QDir>
 
-#include "engine/Step.h"
 #include "hub/cloudsave/CloudDataModel.h"
 #include "journeys/OnlineJourney.h"
 #include "services/AzureCosmosDBClient.h"
 #include "services/FBsInit.h"
-#include "state/BadgeAward.h"
 
 namespace tollivar {
 namespace {
@@ -14,22 +12,6 @@ using Prefs = PlayerPrefsHelper;
 
 class CloudSave : public OnlineJourney {
 protected:
-    static void BeLateInTheGame() {
-        for (int id = 0; id < kCandidateCount; ++id) {
-            BePlaying(id, 99 - id);
-            for (int question = id; question < 725; question += 3) {
-                Prefs::SaveQuizAnswered(question);
-                Prefs::SaveQuizAnsweredForCandidate(id, question);
-                Prefs::SaveQuizAnalysis(id, question, id % 3, question + 1);
-            }
-        }
-        CandidateManager::GameInit();
-        for (int badge = 0; badge < kBadgeCount; badge += 2) AwardBadge(badge);
-        Prefs::SaveTicket(123456);
-        Prefs::SaveNickname("三連霸\"里長\"");
-        Prefs::SaveFiveDayRewardLastDatetime(Clock::Now());
-    }
-
     void SignIn() {
         Open("CloudData");
         Tap("Button_Login");
@@ -48,10 +30,7 @@ protected:
 };
 
 TEST_F(CloudSave, ALateGameMovesToAnotherDevice) {
-    {
-        const Step oneCommit;
-        BeLateInTheGame();
-    }
+    BeLateInTheGame();
     const QString document = PrepareCloudData();
     SignIn();
     EXPECT_EQ(TextOf("Text_UpdateTime"), "--");

@@ -50,12 +50,23 @@ void Journey::Restart(const QString& now) {
     if (IsTall()) driver->TheGame().SetInsets(kCutOut);
 }
 
+void Journey::GoOffline() {
+    options.offline = true;
+    Restart();
+}
+
 void Journey::BePlaying(int candidate, int level) {
     PlayerPrefsHelper::SaveSelectedCandidateID(candidate);
     PlayerPrefsHelper::SaveFinishTutorial(true);
     Candidate record = CandidateManager::GetCandidate(candidate);
     record.isLock = false;
     PlayerPrefsHelper::SaveCandidate(candidate, CandidateManager::CandidateUpgrade(record, level));
+}
+
+void Journey::QuietenMenu() {
+    constexpr int kFirstVisitBadge = 13;
+    PlayerPrefsHelper::SaveBadgeUnlocked(kFirstVisitBadge);
+    PlayerPrefsHelper::SaveFiveDayRewardLastDatetime(Clock::Now());
 }
 
 void Journey::Open(const QString& scene) {
@@ -92,6 +103,15 @@ void Journey::Tap(const QString& path) {
     driver->Tap(path);
 }
 
+void Journey::WatchAd(const QString& button) {
+    const int watched = PlayerPrefsHelper::LoadWatchRewardedADsCount();
+    Tap(button);
+    WaitFor("Panel_Ad");
+    WaitUntil([&] { return PlayerPrefsHelper::LoadWatchRewardedADsCount() > watched; }, "the ad's reward");
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("Panel_Ad"));
+}
+
 QString Journey::TextOf(const QString& path) {
     const auto sight = driver->See(path);
     if (!sight) throw DriveError(QString("%1 is not shown in scene %2").arg(path, SceneName()));
@@ -115,12 +135,16 @@ void Journey::ReadJournal() {
     }
 }
 
-void Journey::Picture(const QString& name) {
-    const QImage frame = driver->Shot();
+QImage Journey::Draw(const QString& name) {
+    QImage frame = driver->Shot();
     QStringList overflowing;
     FindOverflows(driver->TheGame().CanvasItem(), overflowing);
     EXPECT_THAT(overflowing, testing::IsEmpty()) << "texts that do not fit in " << name.toStdString();
+    return frame;
+}
 
+void Journey::Picture(const QString& name) {
+    const QImage frame = Draw(name);
     const QString gallery = qEnvironmentVariable("TOLLIVAR_GALLERY");
     if (gallery.isEmpty()) return;
     EXPECT_TRUE(frame.save(QString("%1/%2%3.png").arg(gallery, name, IsTall() ? "-tall" : "")));

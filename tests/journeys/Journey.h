@@ -22,8 +22,11 @@ protected:
 
     // Quits and starts again on the same folder, with `options` as they are now; optionally at another local time.
     void Restart(const QString& now = {});
+    void GoOffline();
     // Makes the save that of someone who has chosen this candidate and finished the tutorial.
     static void BePlaying(int candidate = 0, int level = 1);
+    // Leaves the menu no popup to open by itself.
+    static void QuietenMenu();
     void Open(const QString& scene);
 
     void Wait(double seconds) { driver->Wait(seconds); }
@@ -33,6 +36,8 @@ protected:
     void WaitForScene(const QString& scene);
     // Waits until the item would get a tap.
     void Tap(const QString& path);
+    // Taps a button that shows an ad, and sits through it until it has paid and gone.
+    void WatchAd(const QString& button);
     void Back() { driver->Back(); }
 
     static QString SceneName() { return Game::SceneName(); }
@@ -43,8 +48,9 @@ protected:
     // The journal's texts of one kind since they were last taken.
     QStringList Take(Journal::Kind kind);
 
-    // Draws the frame and fails on any text that overflows its box. With TOLLIVAR_GALLERY set to a folder, the picture
-    // is kept there: see scripts/gallery.sh.
+    // Draws the frame and fails on any text that overflows its box.
+    QImage Draw(const QString& name);
+    // The same, and with TOLLIVAR_GALLERY set to a folder the picture is kept there: see scripts/gallery.sh.
     void Picture(const QString& name);
 
     QTemporaryDir folder;

@@ -2,7 +2,6 @@
 
 #include "journeys/Campaign.h"
 #include "services/Links.h"
-#include "support/FinishedMatch.h"
 
 namespace tollivar {
 namespace {
@@ -41,7 +40,7 @@ protected:
     }
 
     void LeaveAResult(const QString& result, const QString& button) {
-        SetUpMatch([](Candidate& match) { match = FinishedMatch(match); });
+        SetUpFinishedMatch();
         Open(result);
         Tap("LuckyWheel/Button_Back");
         Tap(button);

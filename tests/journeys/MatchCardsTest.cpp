@@ -19,7 +19,7 @@ protected:
         SetUpMatch([&](Candidate& player) {
             MakeSturdy(player);
             player.AmazingCardCount = 2;
-            for (Competitor& rival : player.CompetitorArray) rival.AmazingCardCount = 0;
+            TakeRivalsCards(player);
             if (change) change(player);
         });
         GamesManager::IsContinue = isContinued;

@@ -19,7 +19,7 @@ protected:
         BePlaying(0, CandidateManager::Max_Levels);
         SetUpMatch([&](Candidate& player) {
             MakeSturdy(player);
-            for (Competitor& rival : player.CompetitorArray) rival.AmazingCardCount = 0;
+            TakeRivalsCards(player);
             player.AmazingCardCount = 0;
             if (change) change(player);
         });

@@ -10,13 +10,6 @@ using testing::ElementsAre;
 
 class MenuRewards : public MenuVisit {
 protected:
-    void WatchAd(const QString& button) {
-        const int watched = Prefs::LoadWatchRewardedADsCount();
-        Tap(button);
-        WaitUntil([&] { return Prefs::LoadWatchRewardedADsCount() > watched; }, "the ad's reward");
-        Wait(0.1);
-    }
-
     void ComeBackTomorrow() {
         Restart(Clock::Now().addSecs(25 * 3600).toString(Qt::ISODate));
         Prefs::SaveIsGetNewBadge(false);

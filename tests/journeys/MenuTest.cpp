@@ -11,14 +11,6 @@ using testing::IsEmpty;
 using Menu = MenuVisit;
 using FirstMenu = Journey;
 
-void SaveMatch(const std::function<void(Candidate&)>& change) {
-    CandidateManager::GameInit();
-    Candidate record = CandidateManager::GetSelectedCandidate();
-    record.isGameStart = true;
-    change(record);
-    PlayerPrefsHelper::SaveCandidate(record.id, record);
-}
-
 TEST_F(FirstMenu, TheFirstVisitEarnsABadgeAndOffersNothingElse) {
     BePlaying(1);
     PlayerPrefsHelper::SaveNewAmazingCardCount(1);
@@ -94,19 +86,19 @@ TEST_F(Menu, EveryRouteLeadsToItsScene) {
 }
 
 TEST_F(Menu, GoingOnlineEndsTheSavedMatchButKeepsTheRepair) {
-    SaveMatch([](Candidate& match) { match.funds = 1; });
+    SetUpMatch([](Candidate& match) { match.funds = 1; });
     Prefs::SaveNickname("  ");
     Visit();
     Tap("Btn_Play");
     Tap("Button_ModeOnline");
     EXPECT_EQ(SceneName(), "ProfileEdit");
-    EXPECT_FALSE(CandidateManager::GetSelectedCandidate().isGameStart);
-    EXPECT_GT(CandidateManager::GetSelectedCandidate().funds, 1);
+    EXPECT_FALSE(Record().isGameStart);
+    EXPECT_GT(Record().funds, 1);
 }
 
 TEST_F(Menu, ASavedMatchIsContinuedOrRestarted) {
     for (const bool continues : {true, false}) {
-        SaveMatch([](Candidate& match) { match.remainingNumberofDays = 1; });
+        SetUpMatch([](Candidate& match) { match.remainingNumberofDays = 1; });
         Visit();
         TapAndPicture("Btn_Play", "mode");
         TapAndPicture("Button_ModeSingle", "continue");
@@ -116,23 +108,22 @@ TEST_F(Menu, ASavedMatchIsContinuedOrRestarted) {
         Tap("Button_ModeSingle");
         Tap(continues ? "Button_Continue" : "Button_Restart");
         ASSERT_EQ(SceneName(), "Game");
-        EXPECT_EQ(CandidateManager::GetSelectedCandidate().remainingNumberofDays == 1, continues);
+        EXPECT_EQ(Record().remainingNumberofDays == 1, continues);
     }
 }
 
 TEST_F(Menu, OnlyALiveSingleMatchIsOfferedEvenWithNoDayLeftAndNoNetwork) {
-    options.offline = true;
-    Restart();
+    GoOffline();
     for (bool Candidate::*const end : {&Candidate::isOnline, static_cast<bool Candidate::*>(&Candidate::IsOut),
                                        static_cast<bool Candidate::*>(&Candidate::IsBankrupt)}) {
-        SaveMatch([end](Candidate& match) { match.*end = true; });
+        SetUpMatch([end](Candidate& match) { match.*end = true; });
         Visit();
         Tap("Btn_Play");
         Tap("Button_ModeSingle");
         EXPECT_EQ(SceneName(), "Game");
     }
 
-    SaveMatch([](Candidate& match) { match.remainingNumberofDays = 0; });
+    SetUpMatch([](Candidate& match) { match.remainingNumberofDays = 0; });
     Visit();
     EXPECT_FALSE(CanTap("Btn_Cheer"));
     TapAndPicture("Btn_Play", "mode-offline");
@@ -159,7 +150,7 @@ TEST_F(Menu, TheSettingsFlipAndOfferOnlyLinksThatAreSet) {
 }
 
 TEST_F(Menu, EachLeaderboardGetsItsOwnScore) {
-    Candidate record = CandidateManager::GetSelectedCandidate();
+    Candidate record = Record();
     record.win = 7;
     record.onlinewin = 3;
     Prefs::SaveCandidate(record.id, record);

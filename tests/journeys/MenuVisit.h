@@ -1,11 +1,11 @@
 #pragma once
 
-#include "journeys/Journey.h"
+#include "journeys/Campaign.h"
 
 namespace tollivar {
 
 // A journey of a regular player, for whom the menu has no popup unless the test arranges one.
-class MenuVisit : public Journey {
+class MenuVisit : public Campaign {
 protected:
     using Prefs = PlayerPrefsHelper;
     using Kind = Journal::Kind;
@@ -14,8 +14,7 @@ protected:
 
     MenuVisit() {
         BePlaying(0, 12);
-        Prefs::SaveBadgeUnlocked(13);
-        Prefs::SaveFiveDayRewardLastDatetime(Clock::Now());
+        QuietenMenu();
     }
 
     void Visit() {

@@ -27,10 +27,6 @@ protected:
         options.httpLimits.silence = std::chrono::milliseconds(500);
         UseTableAt(*silentServer_);
     }
-    void GoOffline() {
-        options.offline = true;
-        Restart();
-    }
 
     // A server answers in real time, which game time would outrun.
     void WaitForReply(const std::function<bool()>& hasCome) {

@@ -2,7 +2,6 @@
 
 #include "journeys/Campaign.h"
 #include "services/ApplovinInit.h"
-#include "support/FinishedMatch.h"
 
 namespace tollivar {
 namespace {
@@ -16,24 +15,13 @@ protected:
     static void Finish(int candidate, const std::function<void(Candidate&)>& change = {}) {
         BePlaying(candidate, 12);
         Prefs::SaveTicket(1000);
-        CandidateManager::GameInit();
-        Candidate match = FinishedMatch(Record());
-        if (change) change(match);
-        Prefs::SaveCandidate(candidate, match);
+        SetUpFinishedMatch(change);
     }
 
     void OpenWheel() {
         Finish(0, [](Candidate& match) { match.isWin = true; });
         Open("ResultWin");
         WaitFor("LuckyWheel");
-    }
-
-    void WatchWheelsAd() {
-        const int watched = Prefs::LoadWatchRewardedADsCount();
-        Tap("Button_StartADs");
-        WaitUntil([&] { return Prefs::LoadWatchRewardedADsCount() > watched; }, "the ad's reward");
-        Wait(0.1);
-        if (IsShown("Panel_Ad")) Tap("Button_CloseAd");
     }
 
     void DeclineWheel() {
@@ -194,7 +182,7 @@ TEST_F(Results, TheWheelPaysWhatItsPointerShows) {
         EXPECT_EQ(TextOf("Text_Remainingtimes").toInt(), 19 - offer);
         if (offer == 0) Picture("LuckyWheel");
         Take(Journal::Kind::Sound);
-        WatchWheelsAd();
+        WatchAd("Button_StartADs");
         WaitFor("Panel_GotTicket");
         Wait(0.5);
         const int prize = TextOf("Text_GotTicket").toInt();
@@ -216,8 +204,7 @@ TEST_F(Results, ATapMeantForTheResultDoesNotDeclineTheUnseenWheel) {
 }
 
 TEST_F(Results, WithoutAnAdTheWheelSaysSoAndCanBeLeft) {
-    options.offline = true;
-    Restart();
+    GoOffline();
     OpenWheel();
     Wait(3);
     EXPECT_FALSE(CanTap("Button_StartADs"));
@@ -233,7 +220,7 @@ TEST_F(Results, OnlyTheWheelsOwnAdPaysAndLeavingTheSpinLosesNothing) {
     ApplovinInit::instance->OnRewardedVideoReceivedReward();
     EXPECT_EQ(Prefs::LoadTicket(), 1350);
 
-    WatchWheelsAd();
+    WatchAd("Button_StartADs");
     const int total = Prefs::LoadTicket();
     EXPECT_GT(total, 1350);
     ApplovinInit::instance->OnRewardedVideoReceivedReward();

@@ -31,11 +31,6 @@ protected:
         Tap("Button_Upgrade");
     }
 
-    void WatchAdToItsEnd() {
-        WaitFor("Panel_Ad");
-        WaitUntil([this] { return !IsShown("Panel_Ad"); }, "the ad's end");
-    }
-
     void ExpectTickets(int tickets) {
         EXPECT_EQ(Prefs::LoadTicket(), tickets);
         EXPECT_EQ(TextOf("Text_TotalTicket").toInt(), tickets);
@@ -105,8 +100,7 @@ TEST_F(UpgradeScreens, AnAdGrantsExactlyTheMissingTickets) {
     Wait(1);
     Picture("UpgradeDetail-offer");
 
-    Tap("Button_UpgraderewardsWatchADs");
-    WatchAdToItsEnd();
+    WatchAd("Button_UpgraderewardsWatchADs");
     ApplovinInit::instance->OnRewardedVideoReceivedReward();
     EXPECT_EQ(Prefs::LoadTicket(), price);
     EXPECT_THAT(Take(Kind::Event), ElementsAre("Upgraderewards:WatchADs:Click", "Upgraderewards:WatchADs:Complete",
@@ -144,8 +138,7 @@ TEST_F(UpgradeScreens, WithoutALevelBoughtOrAnOfferLeftTheCardOnlyShakes) {
 }
 
 TEST_F(UpgradeScreens, TheWatchButtonWaitsForAnAd) {
-    options.offline = true;
-    Restart();
+    GoOffline();
     BuyOneLevelAndFallShort();
     Wait(1);
     EXPECT_FALSE(CanTap("Button_UpgraderewardsWatchADs"));
@@ -172,8 +165,7 @@ TEST_F(UpgradeScreens, AnAdUnlocksItsCandidateWhoCanThenBeChosen) {
     Wait(1);
     Tap("Tile_8/Panel_Anim/Candidate");
     Tap("Button_CloseAd");
-    Tap("Tile_11/Panel_Anim/Candidate");
-    WatchAdToItsEnd();
+    WatchAd("Tile_11/Panel_Anim/Candidate");
     WaitForScene("UpgradeDetail");
     EXPECT_TRUE(Record(9).isLock);
     EXPECT_TRUE(Record(8).isLock);

@@ -51,7 +51,7 @@ TEST_F(WholeMatch, TheAnswersDecideHowItEnds) {
         for (const QuizKind kind : kQuizKinds) QuizLibrary::Publish(kind, QuizLibrary::List{quiz});
         SetUpMatch(MakeSturdy);
         Candidate player = Record();
-        for (Competitor& rival : player.CompetitorArray) rival.AmazingCardCount = 0;  // a gift could decide it too
+        TakeRivalsCards(player);  // a gift could decide it too
         setUp(player);
         PlayerPrefsHelper::SaveCandidate(player.id, player);
 
@@ -65,12 +65,11 @@ TEST_F(WholeMatch, TheAnswersDecideHowItEnds) {
 
 TEST_F(WholeMatch, AMatchIsLeftAndContinued) {
     BePlaying(3, 45);
-    PlayerPrefsHelper::SaveBadgeUnlocked(13);  // with the next line, the menu has no popup to show
-    PlayerPrefsHelper::SaveFiveDayRewardLastDatetime(Clock::Now());
+    QuietenMenu();
     PlayerPrefsHelper::SaveAmazingCardCount(5);
     SetUpMatch([](Candidate& player) {
         MakeSturdy(player);
-        for (Competitor& rival : player.CompetitorArray) rival.AmazingCardCount = 0;
+        TakeRivalsCards(player);
     });
     Open("Game");
     PlayDay();
