@@ -1,6 +1,6 @@
 #include "collections/badges/BadgeListManager.h"
 
-#include "collections/badges/BadgeProgress.h"
+#include "hub/progress/BadgeRules.h"
 #include "hub/progress/Collected.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"
@@ -12,6 +12,12 @@ constexpr QSize kPosterPixels{1270, 1270};
 
 void SetDifficult(const Widget& panel, int difficulty) {
     ShowStars(panel, difficulty + 1);
+}
+
+QString HintFor(const BadgeItem& badge) {
+    const auto progress = ProgressTowards(badge.Id);
+    if (!progress) return badge.Tips;
+    return badge.Tips + QString("\n目前累積:%1/%2").arg(progress->count).arg(progress->goal);
 }
 
 // The detail and the poster name their widgets alike.
@@ -68,7 +74,7 @@ void BadgeListManager::Click(int id, bool earned) {
 void BadgeListManager::EnableTips() const {
     const BadgeItem& badge = BadgeItemArray[SelectedID];
     Text(Panel_Tips.Find("Text_TipsTitle")).SetText(badge.Title);
-    Text(Panel_Tips.Find("Text_TipsContent")).SetText(BadgeHint(SelectedID));
+    Text(Panel_Tips.Find("Text_TipsContent")).SetText(HintFor(badge));
     SetDifficult(Panel_Tips.Find("Panel_Tips_Difficult"), badge.Difficult);
     PopupEntrance(Panel_Tips, Panel_Tips.Find("Tips"));
 }

@@ -1,5 +1,6 @@
 #include "collections/cards/AmazingCardListManager.h"
 
+#include "hub/progress/Challenges.h"
 #include "hub/progress/Collected.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"
@@ -8,13 +9,6 @@ namespace tollivar {
 namespace {
 
 constexpr QSize kPosterPixels{1300, 1799};
-constexpr int kShareACardChallenge = 9;
-
-void RecordShare() {
-    if (PlayerPrefsHelper::LoadChallengeCurrentID() == kShareACardChallenge) {
-        PlayerPrefsHelper::SaveChallenge9CurrentValue(true);
-    }
-}
 
 }  // namespace
 
@@ -66,7 +60,7 @@ void AmazingCardListManager::ShareAmazingCard() {
         ACDScreenCaptureReceiver.mAmazingCardItem = card;
         ACDScreenCaptureReceiver.Init();
     };
-    share_.TakeSS(fill, RecordShare);
+    share_.TakeSS(fill, NoteCardShared);
 }
 
 void AmazingCardListManager::DisableAmazingCardDetail() {

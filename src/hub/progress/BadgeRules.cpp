@@ -47,12 +47,17 @@ bool HasRun(const Candidate& one) {
 
 struct BadgeRule {
     int badge;
-    bool (*holds)();
+    bool (*holds)() = nullptr;
+    // In its place, for a badge whose hint tells how far the player is.
+    int (*count)() = nullptr;
+    int goal = 0;
+
+    bool IsMet() const { return count ? count() >= goal : holds(); }
 };
 
 // Tested in this order, so a rule sees what the rules above it have just awarded.
 constexpr BadgeRule kRules[] = {
-    {0, [] { return Prefs::LoadPlayForLoveCount() >= 500; }},
+    {.badge = 0, .count = Prefs::LoadPlayForLoveCount, .goal = 500},
     {3, [] { return ChoseEvent(50, 0); }},
     {4, [] { return CandidatesWho(WonOffline) >= 5; }},
     {6, [] { return ChoseNormal(59, 2); }},
@@ -75,14 +80,14 @@ constexpr BadgeRule kRules[] = {
     {31, [] { return ChoseNormal(53, 1); }},
     {32, [] { return ChoseNormal(300, 0); }},
     {33, [] { return ChoseNormal(79, 0); }},
-    {36, [] { return GetOnlineMatchCount() >= 100; }},
+    {.badge = 36, .count = GetOnlineMatchCount, .goal = 100},
     {37, [] { return ChoseNormal(303, 1); }},
     {38, [] { return ChoseNormal(305, 1); }},
     {39, [] { return ChoseNormal(306, 1); }},
     {40, [] { return ChoseNormal(307, 1); }},
     {42, [] { return Earned(37, 38, 39); }},
     {43, [] { return ChoseNormal(117, 1) && ChoseNormal(318, 0); }},
-    {44, [] { return Prefs::LoadWatchRewardedADsCount() >= 100; }},
+    {.badge = 44, .count = Prefs::LoadWatchRewardedADsCount, .goal = 100},
     {45, [] { return Earned(66, 13); }},
     {46, [] { return Prefs::LoadBadgeShareCount() >= 10; }},
     {47, [] { return ChoseNormal(138, 0); }},
@@ -95,16 +100,16 @@ constexpr BadgeRule kRules[] = {
     {54, [] { return ChoseEvent(135, 1); }},
     {55, [] { return ChoseNormal(254, 1); }},
     {56, [] { return ChoseNormal(322, 1) || ChoseNormal(322, 2); }},
-    {57, [] { return Prefs::LoadGetAmazingCard79Count() >= 3; }},
-    {58, [] { return Prefs::LoadGetAmazingCard78Count() >= 5; }},
+    {.badge = 57, .count = Prefs::LoadGetAmazingCard79Count, .goal = 3},
+    {.badge = 58, .count = Prefs::LoadGetAmazingCard78Count, .goal = 5},
     {59, [] { return ChoseNormal(554, 1) || ChoseNormal(554, 2); }},
-    {60, [] { return Prefs::LoadNightCatsDaysCount() >= 7; }},
+    {.badge = 60, .count = Prefs::LoadNightCatsDaysCount, .goal = 7},
     {61, [] { return ChoseEvent(166, 0); }},
     {62, [] { return ChoseNormal(647, 0); }},
     {63, [] { return ChoseNormal(654, 0); }},
     {64, [] { return ChoseNormal(650, 2); }},
     {65, [] { return ChoseNormal(655, 0); }},
-    {66, [] { return Prefs::LoadWatchRewardedADsCount() >= 500; }},
+    {.badge = 66, .count = Prefs::LoadWatchRewardedADsCount, .goal = 500},
     {67, [] { return ChoseEvent(176, 0); }},
     {72, [] { return Drew(78, 79, 108); }},
 };
@@ -112,9 +117,15 @@ constexpr BadgeRule kRules[] = {
 }  // namespace
 
 void CheckBadge() {
-    for (const auto& [badge, holds] : kRules) {
-        if (!Prefs::LoadBadgeUnlocked(badge) && holds()) AwardBadge(badge);
+    for (const BadgeRule& rule : kRules) {
+        if (!Prefs::LoadBadgeUnlocked(rule.badge) && rule.IsMet()) AwardBadge(rule.badge);
     }
+}
+
+std::optional<BadgeProgress> ProgressTowards(int badge) {
+    const auto* rule = std::ranges::find(kRules, badge, &BadgeRule::badge);
+    if (rule == std::end(kRules) || !rule->count) return std::nullopt;
+    return BadgeProgress{rule->count(), rule->goal};
 }
 
 }  // namespace tollivar

@@ -156,6 +156,11 @@ bool CheckChallengeIsPass() {
     return Exists(id) && GetChallengeStatus(kChain[id].goal, id);
 }
 
+void NoteCardShared() {
+    constexpr int kShareACard = 9;
+    if (Prefs::LoadChallengeCurrentID() == kShareACard) Prefs::SaveChallenge9CurrentValue(true);
+}
+
 QString RewardDescription(const ChallengeItem& challenge) {
     constexpr const char* RewardDescriptionStr = "當你完成了%1,立刻能拿到%2!";
     constexpr std::array kUnits{"張升級券", "小時無限能量", "包驚奇卡"};

@@ -31,6 +31,8 @@ bool ChallengeStatus(int goal, int id);
 bool GetChallengeStatus(int goal, int id);
 // Whether the current challenge is met.
 bool CheckChallengeIsPass();
+// Counts only while sharing a card is the current challenge.
+void NoteCardShared();
 
 // The reward in a sentence, and as the caption of its picture.
 QString RewardDescription(const ChallengeItem& challenge);
