@@ -1,11 +1,11 @@
 #include "hub/menu/BagPopups.h"
 
-#include "hub/menu/MenuActions.h"
 #include "platform/Device.h"
 #include "services/BoardIds.h"
 #include "services/GooglePGS.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 

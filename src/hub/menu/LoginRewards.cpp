@@ -1,10 +1,10 @@
 #include "hub/menu/LoginRewards.h"
 
-#include "hub/menu/MenuActions.h"
 #include "hub/menu/MenuWallet.h"
 #include "hub/menu/PackOffer.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {
@@ -111,7 +111,7 @@ Routine LoginRewards::CelebrateClaim(StreakPrize prize) {
     mark.Show();
     mark.Fade(1, kQuickSeconds).From(0);
     if (prize.day < kStreakDays) DayPicture(prize.day).Fade(kClaimedAlpha, kQuickSeconds);
-    co_await mark.Sequence().Append(mark.ScaleTo(1, kQuickSeconds).From(1.5).Eased(Ease::InExpo)).Wait(kPauseSeconds);
+    co_await mark.Sequence().Append(StampDown(mark, kQuickSeconds)).Wait(kPauseSeconds);
 
     if (prize.candidate) {
         PlayerPrefsHelper::SaveSelectedCandidateID_UpgradeDetail(*prize.candidate);

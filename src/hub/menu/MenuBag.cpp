@@ -51,7 +51,7 @@ void MenuBag::Close() {
         delay -= kStagger;
     }
     motion_.Insert(0, After(0.35f, [this] { Image_Bag.SetSprite(DisableBagSprite); }))
-        .Insert(0.15f, Btn_Cheer.ScaleTo(1, 0.15f).From(0).Eased(Ease::OutBounce))
+        .Insert(0.15f, BounceUp(Btn_Cheer, kSnapSeconds))
         .Then([this] { fan_.Hide(); });
     BagStatus = BagStatusType::Disable;
 }

@@ -24,10 +24,6 @@ void JoinPosterFlight(const TweenSequence& intro, const Widget& poster, float fr
     intro.Join(poster.Move({}, seconds).From(Vec2{-fromLeft, -kFromBelow})).Join(poster.Rotate(0, seconds).From(-180));
 }
 
-Tween Grow(const Widget& button) {
-    return button.ScaleTo(1, kButtonSeconds).From(0).Eased(Ease::OutBounce);
-}
-
 }  // namespace
 
 void MenuFront::ShowCandidates(const Candidate& played) const {
@@ -52,9 +48,9 @@ Tween MenuFront::PlayIntro() const {
     for (const char* name : {"Btn_Play", "Btn_Upgrade", "Btn_Challenge", "Btn_Collect", "Panel_Bag", "Btn_Cheer"}) {
         const Widget button = Find(name);
         const float alpha = isFinished && button == Btn_Challenge ? kFinishedAlpha : 1;
-        intro.Append(Grow(button)).Join(button.Fade(alpha, kButtonSeconds).From(0));
+        intro.Append(BounceUp(button, kButtonSeconds)).Join(button.Fade(alpha, kButtonSeconds).From(0));
     }
-    intro.Join(Grow(Find("Btn_DailyReward")));
+    intro.Join(BounceUp(Find("Btn_DailyReward"), kButtonSeconds));
 
     After(1.5f, [this] { Image_Title.ScaleTo(0.95f, 2.5f).Eased(Ease::Linear).Loops(kForever, Loop::Yoyo); });
     return intro;

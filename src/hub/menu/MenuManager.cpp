@@ -1,6 +1,5 @@
 #include "hub/menu/MenuManager.h"
 
-#include "hub/menu/MenuActions.h"
 #include "hub/progress/BadgeRules.h"
 #include "hub/progress/Collected.h"
 #include "hub/progress/MenuRules.h"
@@ -8,6 +7,7 @@
 #include "platform/Device.h"
 #include "services/AssetBundleLoader.h"
 #include "state/CandidateManager.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 namespace {

@@ -28,4 +28,9 @@ void MenuPopup::ShowCandidate(const QString& path, const char* kind) {
     Image(Find(path)).SetSprite(CandidateSprite(kind, PlayerPrefsHelper::LoadSelectedCandidateID()));
 }
 
+void SetUsable(const Button& button, bool isUsable) {
+    constexpr float kUnusableAlpha = 0.35f;
+    SetBusy(button, !isUsable, kUnusableAlpha);
+}
+
 }  // namespace tollivar

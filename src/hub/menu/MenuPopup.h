@@ -39,4 +39,7 @@ private:
     std::vector<std::pair<QString, std::function<void()>>> handlers_;
 };
 
+// Dims a popup's button and makes it take no tap, or gives it back.
+void SetUsable(const Button& button, bool isUsable);
+
 }  // namespace tollivar

@@ -1,11 +1,11 @@
 #include "hub/menu/MenuPrompts.h"
 
 #include "hub/menu/LoginRewards.h"
-#include "hub/menu/MenuActions.h"
 #include "hub/menu/PackOffer.h"
 #include "platform/Device.h"
 #include "services/Links.h"
 #include "state/PlayerPrefsHelper.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 

@@ -52,13 +52,11 @@ void MenuSettings::ShowSwitches() {
 }
 
 void MenuSettings::GotoEgg() {
-    Play(SFXType::Tap);
-    Device::OpenURL(Links::instance->EasterEggArticleURL);
+    TapToLink(Links::instance->EasterEggArticleURL);
 }
 
 void MenuSettings::GotoPrivacyPolicy() {
-    Play(SFXType::Tap);
-    Device::OpenURL(Links::instance->PrivacyPolicyURL);
+    TapToLink(Links::instance->PrivacyPolicyURL);
 }
 
 void MenuSettings::GotoCloudData() {

@@ -6,16 +6,6 @@
 #include "ui/Screen.h"
 
 namespace tollivar {
-namespace {
-
-constexpr float kTicketCountSeconds = 2.5f;
-
-float TakeOff(int index) {
-    constexpr float kRewardsPerSecond = 14;
-    return static_cast<float>(index) / kRewardsPerSecond;
-}
-
-}  // namespace
 
 void MenuWallet::ShowStored() {
     Text_TotalTicket.Set(PlayerPrefsHelper::LoadTicket());
@@ -23,8 +13,7 @@ void MenuWallet::ShowStored() {
 }
 
 Tween MenuWallet::LoginTicketsAnim() {
-    constexpr int kFlying = 26;
-    return FlyTickets(kFlying, 0.1f);
+    return FlyTickets(shower::kTickets, shower::kFlightSeconds);
 }
 
 void MenuWallet::ChallengeTicketsAnim(int tickets) {
@@ -32,24 +21,24 @@ void MenuWallet::ChallengeTicketsAnim(int tickets) {
     constexpr int kMostFlying = 35;
     PlayerPrefsHelper::AddTicket(tickets);
     const int flying = std::clamp(tickets / kWorthOfOne, 1, kMostFlying);
-    FlyTickets(flying + 1, kTicketCountSeconds / static_cast<float>(flying));
+    FlyTickets(flying + 1, shower::kCountSeconds / static_cast<float>(flying));
 }
 
 void MenuWallet::PayPacks(int packs) {
     constexpr float kCountSecondsEach = 0.275f;
     PlayerPrefsHelper::AddAmazingCardCount(packs);
-    for (int index = 0; index < packs; ++index) AddAmazingCardItem(TakeOff(index), 0.55f);
+    for (int index = 0; index < packs; ++index) AddAmazingCardItem(shower::TakeOff(index), 0.55f);
     Text_AmazingCardCount.RunTo(PlayerPrefsHelper::LoadAmazingCardCount(),
                                 static_cast<float>(packs) * kCountSecondsEach, Ease::Linear);
 }
 
 Tween MenuWallet::FlyTickets(int count, float secondsEach) {
-    for (int index = 0; index < count; ++index) AddTicketItem(TakeOff(index), secondsEach);
-    return Text_TotalTicket.RunTo(PlayerPrefsHelper::LoadTicket(), kTicketCountSeconds);
+    for (int index = 0; index < count; ++index) AddTicketItem(shower::TakeOff(index), secondsEach);
+    return Text_TotalTicket.RunTo(PlayerPrefsHelper::LoadTicket(), shower::kCountSeconds);
 }
 
 void MenuWallet::AddTicketItem(float delay, float duration) const {
-    FlyReward(Image_TotalTicket, {.delay = delay, .seconds = duration}).Then([] { Play(SFXType::Tap); });
+    FlyTicket(Image_TotalTicket, delay, duration);
 }
 
 void MenuWallet::AddAmazingCardItem(float delay, float duration) const {

@@ -1,10 +1,10 @@
 #include "hub/menu/ModeChoice.h"
 
-#include "hub/menu/MenuActions.h"
 #include "hub/progress/MenuRules.h"
 #include "match/game/GamesManager.h"
 #include "platform/Device.h"
 #include "state/PlayerPrefsHelper.h"
+#include "ui/Screen.h"
 
 namespace tollivar {
 

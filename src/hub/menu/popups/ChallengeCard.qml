@@ -18,9 +18,7 @@ Plate {
     width: 1200
     radius: 64
 
-    Banner {
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
-        size: 80
+    CardTitle {
         color: card.isMet ? Theme.red : Theme.blue
         text: card.isMet ? "挑戰成功！" : "挑戰"
     }

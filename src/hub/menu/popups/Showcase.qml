@@ -7,7 +7,6 @@ Plate {
     id: showcase
 
     property alias figure: figure.source
-    property alias figureSize: figure.width
     // The figure's middle, as a share of the width.
     property real figureAt: 0.5
 
