@@ -13,6 +13,6 @@ TapArea {
         id: shade
         anchors.fill: parent
         color: Theme.ink
-        opacity: 0.75
+        opacity: 0.84
     }
 }

@@ -135,11 +135,15 @@ void Journey::ReadJournal() {
     }
 }
 
+QStringList Journey::OverflowingTexts() {
+    QStringList texts;
+    FindOverflows(driver->TheGame().CanvasItem(), texts);
+    return texts;
+}
+
 QImage Journey::Draw(const QString& name) {
     QImage frame = driver->Shot();
-    QStringList overflowing;
-    FindOverflows(driver->TheGame().CanvasItem(), overflowing);
-    EXPECT_THAT(overflowing, testing::IsEmpty()) << "texts that do not fit in " << name.toStdString();
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << "texts that do not fit in " << name.toStdString();
     return frame;
 }
 

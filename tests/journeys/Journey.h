@@ -48,7 +48,9 @@ protected:
     // The journal's texts of one kind since they were last taken.
     QStringList Take(Journal::Kind kind);
 
-    // Draws the frame and fails on any text that overflows its box.
+    // The shown texts that are larger than their boxes.
+    QStringList OverflowingTexts();
+    // Draws the frame and fails on any such text.
     QImage Draw(const QString& name);
     // The same, and with TOLLIVAR_GALLERY set to a folder the picture is kept there: see scripts/gallery.sh.
     void Picture(const QString& name);

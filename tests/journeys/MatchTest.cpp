@@ -98,6 +98,38 @@ TEST_F(Match, AQuestionWhoseLinesCannotBeNarrowedOpens) {
     EXPECT_TRUE(TextOf("Text_Quiz_Real").contains("我KTV包廂"));
 }
 
+TEST_F(Match, EveryShippedQuestionFitsItsPanelAndEveryCommentItsBubble) {
+    struct AnyQuestion : QuestionPanel {
+        using QuestionPanel::QuestionPanel;
+        using QuestionPanel::ShowWhole;
+    };
+    Begin();
+    OpenQuestion();
+    GiveAnswer();
+    const Widget canvas = driver->TheGame().Top()->Root();
+    for (const char* comment : {"Panel_GoodComment", "Panel_BadComment"}) {
+        for (const Widget& part : {canvas.Find(comment), canvas.Find(comment).Find("Image")}) {
+            part.Show();
+            part.SetAlpha(1);
+        }
+    }
+    for (const QuizKind kind : kQuizKinds) {
+        const AnyQuestion panel(canvas.Find(kind == QuizKind::Normal ? "Panel_Quiz" : "Panel_Event"));
+        panel.Root().Show();
+        for (const Widget& part :
+             {panel.Root().Find("Panel_Ans_0"), panel.Root().Find("Panel_Ans_1"), panel.Root().Find("Panel_Ans_2")})
+            part.SetAlpha(1);
+        for (const Quiz& quiz : QuizLibrary::BuiltIn(kind)) {
+            panel.ShowWhole(quiz);
+            for (const Answer& answer : quiz.answers) {
+                Text(canvas.Find("Text_GoodComment")).SetText(answer.goodfeedback);
+                Text(canvas.Find("Text_BadComment")).SetText(answer.badfeedback);
+                ASSERT_THAT(OverflowingTexts(), testing::IsEmpty()) << "question " << quiz.id;
+            }
+        }
+    }
+}
+
 TEST_F(Match, AnEventUsesNoDay) {
     Begin([](Candidate& player) { player.EventDays = 2; });
     const int event = Record().EventQuizArray.front();
