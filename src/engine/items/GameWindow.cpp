@@ -41,13 +41,15 @@ bool GameWindow::event(QEvent* event) {
 
 void GameWindow::FitCanvas() {
     if (size().isEmpty()) return;
-    const double scale = std::min(width() / smallestCanvas_.width(), height() / smallestCanvas_.height());
-    const double bar = std::floor((width() - smallestCanvas_.width() * scale) / 2);
+    // A whole number of pixels wide, or a sliver of the scene would show beside whatever covers it.
+    const double widest = std::floor(height() * smallestCanvas_.width() / smallestCanvas_.height());
+    const double shownWidth = std::clamp<double>(widest, 1, width());
+    const double scale = shownWidth / smallestCanvas_.width();
     contentItem()->setSize(size());
     canvas_->setScale(scale);
     canvas_->setSize({smallestCanvas_.width(), height() / scale});
-    canvas_->setX(std::max(bar, 0.0));
-    canvas_->setClip(bar > 0);
+    canvas_->setX(std::floor((width() - shownWidth) / 2));
+    canvas_->setClip(shownWidth < width());
     Q_EMIT canvasChanged();
 }
 
