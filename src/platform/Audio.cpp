@@ -1,12 +1,9 @@
 #include "platform/Audio.h"
 
-#include <QAudioDevice>
-#include <QDir>
+#include <QAudioSink>
+#include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
-#include <algorithm>
+#include <utility>
 
 #include "engine/GameData.h"
 #include "engine/Journal.h"
@@ -14,19 +11,24 @@
 namespace tollivar {
 namespace {
 
-constexpr std::size_t kMaxVoicesPerClip = 4;
+using namespace std::chrono_literals;
+
 // By then the first screen has faded in and stands still.
-constexpr std::chrono::milliseconds kWarmUpAfter{1500};
+constexpr auto kWarmUpAfter = 1500ms;
+// Longer than the longest clip.
+constexpr auto kRestAfter = 10s;
+// Short enough for a tap to sound at once, long enough to bridge a slow frame.
+constexpr std::chrono::microseconds kBuffered = 100ms;
 
 }  // namespace
 
-// Waking the sound system and reading a clip would hold up the first tap, so both are done ahead.
 Audio::Audio() {
-    QTimer::singleShot(kWarmUpAfter, [] {
-        if (!instance || !instance->HasOutput()) return;
-        for (const QFileInfo& file : QDir(GameDataPath("assets/sounds")).entryInfoList({"*.wav"})) {
-            if (!instance->voices_.contains(file.baseName())) instance->FreeVoice(file.baseName());
-        }
+    // Waking the sound system would hold up the first tap.
+    QTimer::singleShot(kWarmUpAfter, &rest_, [this] { Output(); });
+    rest_.setSingleShot(true);
+    rest_.callOnTimeout([this] {
+        output_->stop();
+        mixer_.Clear();
     });
 }
 
@@ -34,27 +36,35 @@ Audio::~Audio() = default;
 
 void Audio::PlayOneShot(const QString& clip) {
     Journal::Record(Journal::Kind::Sound, clip);
-    if (instance && instance->HasOutput()) instance->FreeVoice(clip).play();
+    QAudioSink* output = instance ? instance->Output() : nullptr;
+    if (!output) return;
+
+    instance->mixer_.Add(instance->Clip(clip));
+    if (output->state() == QAudio::StoppedState) output->start(&instance->mixer_);
+    instance->rest_.start(kRestAfter);
 }
 
-bool Audio::HasOutput() {
-    if (!hasOutput_) hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
-    return *hasOutput_;
+QAudioSink* Audio::Output() {
+    if (std::exchange(hasLookedForOutput_, true)) return output_.get();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return nullptr;
+
+    QAudioFormat format;
+    format.setSampleRate(Mixer::kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    output_ = std::make_unique<QAudioSink>(device, format);
+    output_->setBufferSize(format.bytesForDuration(kBuffered.count()));
+    return output_.get();
 }
 
-// An idle voice, else a new one, else the one that has sounded longest.
-QSoundEffect& Audio::FreeVoice(const QString& clip) {
-    auto& voices = voices_[clip];
-    auto voice = std::ranges::find_if(voices, [](const auto& effect) { return !effect->isPlaying(); });
-    if (voice == voices.end() && voices.size() < kMaxVoicesPerClip) {
-        voices.push_back(std::make_unique<QSoundEffect>());
-        voices.back()->setSource(QUrl::fromLocalFile(GameDataPath("assets/sounds/" + clip + ".wav")));
-        return *voices.back();
+const Mixer::Samples& Audio::Clip(const QString& name) {
+    Mixer::Samples& samples = clips_[name];
+    if (samples.isEmpty()) {
+        QFile file(GameDataPath("assets/sounds/" + name + ".wav"));
+        if (file.open(QIODevice::ReadOnly)) samples = Mixer::Decode(file.readAll());
     }
-    if (voice == voices.end()) voice = voices.begin();
-    std::rotate(voice, voice + 1, voices.end());
-    voices.back()->stop();
-    return *voices.back();
+    return samples;
 }
 
 }  // namespace tollivar

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QString>
-#include <map>
+#include <QHash>
+#include <QTimer>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "engine/Singleton.h"
+#include "platform/Mixer.h"
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace tollivar {
 
 // Plays the clips in assets/sounds. Every clip goes to the journal; it is heard only while an instance exists and the
-// machine has an output. The sound system is woken shortly after the start, not during it.
+// machine has an output. The sound system is not touched before the first frames are on screen.
+//
+// All clips share one stream, which stays open for a while after the last. QSoundEffect closes its stream as soon as
+// the clip is handed over, and so loses short ones.
 class Audio : public Singleton<Audio> {
 public:
     Audio();
@@ -23,11 +25,15 @@ public:
     static void PlayOneShot(const QString& clip);
 
 private:
-    bool HasOutput();
-    QSoundEffect& FreeVoice(const QString& clip);
+    // Null when the machine has none.
+    QAudioSink* Output();
+    const Mixer::Samples& Clip(const QString& name);
 
-    std::optional<bool> hasOutput_;
-    std::map<QString, std::vector<std::unique_ptr<QSoundEffect>>> voices_;  // least recently started first
+    QHash<QString, Mixer::Samples> clips_;
+    Mixer mixer_;
+    bool hasLookedForOutput_ = false;
+    std::unique_ptr<QAudioSink> output_;
+    QTimer rest_;
 };
 
 }  // namespace tollivar
