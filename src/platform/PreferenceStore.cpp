@@ -133,8 +133,11 @@ bool PreferenceStore::WriteUnsaved() {
 
     // The check at the start does not look into the index, where damage would fail every commit from now on.
     return database_->HasMetDamage() && database_->Transaction([&] {
-        return database_->Run("DROP TABLE prefs") && database_->Run(kMakeTable) &&
-               std::ranges::all_of(std::views::keys(values_), write);
+        if (!database_->Run("DROP TABLE prefs") || !database_->Run(kMakeTable)) return false;
+        for (const auto& [key, value] : values_) {
+            if (!write(key)) return false;
+        }
+        return true;
     });
 }
 
