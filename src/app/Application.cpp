@@ -7,12 +7,12 @@
 #include "app/SceneList.h"
 #include "app/Services.h"
 #include "art/Art.h"
+#include "match/game/GamesManager.h"
 #include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 
 #ifdef TOLLIVAR_LABS
 #include "labs/LabScenes.h"
-#include "match/game/GamesManager.h"
 #endif
 
 namespace tollivar {
