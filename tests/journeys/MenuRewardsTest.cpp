@@ -73,6 +73,37 @@ TEST_F(MenuRewards, OverlappingCountsEndOnWhatIsStored) {
     EXPECT_EQ(TextOf("Text_TotalTicket").toInt(), Prefs::LoadTicket());
 }
 
+TEST_F(MenuRewards, OnlyAPopupThatIsDoneWithLeadsOnToThePacks) {
+    struct Case {
+        void (*arrange)();
+        QStringList leave;  // taps; none for the back key
+        QString next;
+    };
+    const auto nothing = [] {};
+    const auto streakDue = [] { Prefs::SaveFiveDayRewardLastDatetime(Clock::Now().addSecs(-25 * 3600)); };
+    const auto dailyDue = [] {
+        Prefs::SavePlayTimes(2);
+        Prefs::SaveDailyrewardsDatetime(Clock::Now().addSecs(-13 * 3600));
+    };
+    for (const auto& [arrange, leave, next] : {
+             Case{nothing, {"Btn_Bag", "Button_Promotion", "Button_PromotionClose"}, "GetAmazingCard"},
+             {streakDue, {"Button_FiveDayrewardsGet"}, "GetAmazingCard"},
+             {streakDue, {}, ""},
+             {dailyDue, {}, ""},
+         }) {
+        Prefs::SaveNewAmazingCardCount(0);
+        arrange();
+        Visit();
+        Prefs::SaveNewAmazingCardCount(1);
+        for (const QString& path : leave) Tap(path);
+        if (leave.isEmpty()) Back();
+        Wait(4.5);
+        EXPECT_EQ(Popups(), next) << leave.join(' ').toStdString();
+        EXPECT_EQ(Prefs::LoadNewAmazingCardCount(), 1) << "packs that are not offered wait for a later visit";
+    }
+    EXPECT_EQ(Prefs::LoadFiveDayRewardContinuousDays(), 1) << "a streak popup left with the back key claims nothing";
+}
+
 TEST_F(MenuRewards, PacksAreTakenDoubledOrDropped) {
     Prefs::SaveNewAmazingCardCount(1);
     Visit();
