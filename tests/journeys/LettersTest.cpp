@@ -59,6 +59,9 @@ TEST_F(Letters, TheFirstIsReadToItsEnd) {
     EXPECT_FALSE(PlayerPrefsHelper::LoadIsLetterEnable());
     EXPECT_FALSE(PlayerPrefsHelper::LoadIsReadLetter());
     ReadToTheEnd("Letter");
+    Back();
+    Wait(0.5);
+    EXPECT_EQ(SceneName(), "Letter") << "a letter is left by its own buttons";
     EXPECT_TRUE(PlayerPrefsHelper::LoadIsReadLetter());
     EXPECT_FALSE(PlayerPrefsHelper::LoadIsReadLetter2024());
     EXPECT_FALSE(IsShown("Button_FB"));
