@@ -36,8 +36,13 @@ TEST(BadgeHints, QuoteTheAnswersThatEarnTheirBadges) {
     const QuizLibrary library;
     for (const QuizKind kind : {QuizKind::Normal, QuizKind::Event}) {
         for (const auto& [badge, question, answer] : OfKind(kind, kDayAnswers, kEventAnswers)) {
-            const QString text = QuizLibrary::Load(kind, question).value().answers.at(answer).answer;
-            EXPECT_TRUE(Quotes(BadgeCatalogue()[badge].Tips, text)) << "badge " << badge << ", question " << question;
+            SCOPED_TRACE(testing::Message() << "badge " << badge << ", question " << question);
+            const std::vector<Answer> answers = QuizLibrary::Load(kind, question).value_or(Quiz()).answers;
+            if (answer >= answers.size()) {
+                ADD_FAILURE() << "the question lacks the answer that earns the badge";
+                continue;
+            }
+            EXPECT_TRUE(Quotes(BadgeCatalogue()[badge].Tips, answers[answer].answer));
         }
     }
 }
