@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <set>
 
@@ -68,6 +72,33 @@ TEST_F(Questions, EveryIdLoadsExactlyOnce) {
         for (const Quiz& quiz : all) EXPECT_LT(quiz.id, total) << Place(kind, quiz.id) << " is never asked";
     }
     EXPECT_EQ(Take(Journal::Kind::Log).join('\n'), "");
+}
+
+// The loader passes over names it does not know, so a misspelt "badfeedback" would drop its comment unseen.
+TEST_F(Questions, EveryFieldHasAKnownNameAndAValue) {
+    const QStringList questionFields{"id", "question", "answers"};
+    const QStringList answerFields{"answer",       "supporter",   "voterate",     "funds",
+                                   "goodfeedback", "badfeedback", "EasterEggURL", "EasterEggLinkCandidate"};
+    const auto check = [](const QJsonObject& object, const QStringList& known, const std::string& place) {
+        for (auto field = object.begin(); field != object.end(); ++field) {
+            EXPECT_TRUE(known.contains(field.key())) << place << " has \"" << field.key().toStdString() << '"';
+            EXPECT_NE(field.value(), QJsonValue(QString()))
+                << place << " leaves \"" << field.key().toStdString() << "\" empty";
+        }
+    };
+    for (const QuizKind kind : kQuizKinds) {
+        for (int first = 0; first < QuizLibrary::BuiltInTotal(kind); first += QuizLibrary::kQuestionsPerFile) {
+            QFile file(QuizLibrary::BuiltInPath(kind, first));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            for (const QJsonValue entry : QJsonDocument::fromJson(file.readAll()).array()) {
+                const std::string place = Place(kind, entry[u"id"].toInt(-1));
+                check(entry.toObject(), questionFields, place);
+                for (const QJsonValue answer : entry[u"answers"].toArray()) {
+                    check(answer.toObject(), answerFields, place);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Questions, TextsFitTheirBoxesInTraditionalCharacters) {
