@@ -108,6 +108,20 @@ TEST_F(Results, AnOnlineLossSendsItsPendingCheerPoints) {
     Picture("ResultLose");
 }
 
+TEST_F(Results, ATieAtTheTopIsACloseDefeat) {
+    Finish(0, [](Candidate& match) { match.CompetitorArray[0].supporterOnGame = match.supporterOnGame; });
+    Open("ResultDetail");
+    WaitFor("Btn_ResultDone");
+    Wait(0.5);
+    EXPECT_FALSE(Record().isWin);
+    for (const Competitor& rival : Record().CompetitorArray) EXPECT_FALSE(rival.isWin);
+    EXPECT_THAT(Take(Journal::Kind::Event), ElementsAre("Badge:Get:69"));
+    Picture("ResultDetail-tie");
+    Tap("Btn_ResultDone");
+    WaitForScene("ResultLose");
+    EXPECT_EQ(Record().lose, 1);
+}
+
 TEST_F(Results, TheCatWhoPromisedRichesMakesItRain) {
     Restart("2027-12-05T12:00:00");
     Finish(3, [](Candidate& match) { match.isWin = true; });
