@@ -90,6 +90,24 @@ TEST_F(MatchCards, ANewMatchAnnouncesItsPacksAndOffersOneADay) {
     EXPECT_EQ(Record().AmazingCardCount, 0);
 }
 
+TEST_F(MatchCards, ACardInHandIsLostWithTheAppButItsPackStaysSpent) {
+    Begin();
+    OpenPack();
+    const int card = ShownCard().Id;
+    Restart();
+    EXPECT_EQ(Record().AmazingCardCount, 1);
+    EXPECT_EQ(PlayerPrefsHelper::LoadAmazingCardCount(), 4);
+    EXPECT_TRUE(PlayerPrefsHelper::LoadAmazingCardUnlocked(card));
+
+    GamesManager::IsContinue = true;
+    Open("Game");
+    Wait(3.5);
+    EXPECT_FALSE(IsShown("Panel_AmazingCardUsed"));
+    EXPECT_EQ(TextOf("Text_AmazingCardCount"), "1");
+    OpenPack();
+    EXPECT_EQ(Record().AmazingCardCount, 0);
+}
+
 TEST_F(MatchCards, AUsedCardMovesThePlayerAndSpendsNoDay) {
     QString event;
     WithLuck([&] {
