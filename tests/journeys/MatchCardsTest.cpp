@@ -244,7 +244,7 @@ TEST_F(MatchCards, ARivalsGiftMustBeTakenAndIsNotCollected) {
     EXPECT_FALSE(IsShown("Button_GetGift"));
 }
 
-TEST_F(MatchCards, AFaceFitsTheLongestTextsAndNamesItsChances) {
+TEST_F(MatchCards, EveryFaceFitsItsTextsAndNamesItsChances) {
     Begin();
     OpenPack();
     AmazingCardDetailReceiver face(driver->TheGame().Top()->Root().Find("AmazingCardFace"));
@@ -253,6 +253,13 @@ TEST_F(MatchCards, AFaceFitsTheLongestTextsAndNamesItsChances) {
         face.Init();
     };
     const auto& cards = catalogue.GetAmazingCardItemArray();
+    // The widest line is not always the one with the most characters.
+    for (const AmazingCardItem& card : cards) {
+        show(card.Id);
+        ASSERT_THAT(OverflowingTexts(), IsEmpty()) << "card " << card.Id;
+        face.SetLocked();
+        ASSERT_THAT(OverflowingTexts(), IsEmpty()) << "locked card " << card.Id;
+    }
     show(std::ranges::max(cards, {}, [](const auto& card) { return card.Title.size(); }).Id);
     Picture("Cards-longest-title");
     show(std::ranges::max(cards, {}, [](const auto& card) { return card.Description.size(); }).Id);
