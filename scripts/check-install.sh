@@ -20,4 +20,11 @@ if grep -E '"ok":false|"kind":"warning"|Missing picture' <<<"$answers" || ! grep
     echo "The installed game does not play." >&2
     exit 1
 fi
+if grep -q '^TOLLIVAR_LABS:BOOL=OFF' "$build/CMakeCache.txt"; then
+    if [[ -e $prefix/share/tollivar/qml/labs ]] ||
+        "$prefix/bin/tollivar-drive" --data-dir "$prefix/data" --scene QuizCheckLabs </dev/null >/dev/null 2>&1; then
+        echo "The installed game has the developer scenes." >&2
+        exit 1
+    fi
+fi
 echo "install: plays"
