@@ -300,7 +300,7 @@ TEST_F(Collections, ABadgeIsSharedEvenWhenItsDetailIsClosedMeanwhile) {
     EXPECT_THAT(Take(Journal::Kind::Event), ElementsAre("Badge:Share:1"));
 }
 
-TEST_F(Collections, SharingACardCompletesOnlyItsOwnChallenge) {
+TEST_F(Collections, SharingACardCompletesOnlyItsOwnChallengeEvenWhenItsDetailIsClosedMeanwhile) {
     Prefs::SaveAmazingCardUnlocked(4);
     Open("AmazingCardList");
     Tap("AmazingCardItem_4");
@@ -310,9 +310,11 @@ TEST_F(Collections, SharingACardCompletesOnlyItsOwnChallenge) {
     for (const int challenge : {8, 9}) {
         Prefs::SaveChallengeCurrentID(challenge);
         Tap("Button_DetailShare");
+        if (challenge == 9) Back();
         EXPECT_EQ(SharedPicture("AmazingCardImg.png").size(), QSize(1300, 1799));
         EXPECT_EQ(Prefs::LoadChallenge9CurrentValue(), challenge == 9);
     }
+    EXPECT_FALSE(IsShown("Panel_AmazingCardDetail"));
     EXPECT_THAT(Take(Journal::Kind::Event), IsEmpty());
 }
 
