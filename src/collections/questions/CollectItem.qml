@@ -10,6 +10,6 @@ Pressable {
     color: Theme.gold
 
     Label { objectName: "Text_ID"; anchors.centerIn: parent; size: 80 }
-    Icon { objectName: "Image_Like"; x: 16; y: 14; size: 56; name: "heart"; color: Theme.deepRed }
+    Icon { objectName: "Image_Like"; x: 12; y: 6; size: 52; name: "heart"; color: Theme.deepRed }
     NewMark {}
 }
