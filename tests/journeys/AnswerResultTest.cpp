@@ -157,6 +157,12 @@ TEST_F(AnswerResult, OnlyTheLatestPictureFromTheWebOrOurOwnIsShown) {
     }
     Picture("Result-picture-missing");
 
+    // A few bytes can declare a picture too large to decode.
+    LoopbackServer huge(LoopbackServer::Always(LoopbackServer::Reply(200, Png({5000, 2}))));
+    load(huge.Url());
+    ASSERT_TRUE(PumpUntil([&] { return huge.requests.size() == 1; }));
+    EXPECT_FALSE(PumpUntil([&] { return IsShown("Rimage"); }, std::chrono::seconds(1)));
+
     load(server.Url("/older"));
     load("Answer/picture_1");
     ASSERT_TRUE(PumpUntil([&] { return server.requests.size() == 2; }));

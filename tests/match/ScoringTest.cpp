@@ -60,6 +60,12 @@ TEST_F(Scoring, SupportersAndFundsAreDampedFarFromTheStart) {
     }
 }
 
+// In double precision 200'000'003 lies above twice 100'000'001. As floats both are 2e8, which is not above.
+TEST_F(Scoring, HowFarFromTheStartIsJudgedInSinglePrecision) {
+    const Answer answer{.funds = AddLarge};
+    ExpectSpan([&] { return scoring::CalculationFunds(answer, 200'000'003, 100'000'001); }, 10e6, 15e6);
+}
+
 TEST_F(Scoring, TheVoteRateIsDampedNearItsEnds) {
     const std::tuple<ValueType, float, double, double> cases[] = {
         {AddSmall, 0.2f, 0.08, 0.1},        {AddLarge, 0.74f, 0.15, 0.17},
