@@ -94,18 +94,35 @@ TEST_F(WholeMatch, AMatchIsLeftAndContinued) {
     EXPECT_EQ(Record().NormalQuizForMassSelectionUnlockList.at(1), left.NormalQuizArray.front());
 }
 
-TEST_F(WholeMatch, ClosingTheGameAfterTheLastAnswerLosesNothing) {
+TEST_F(WholeMatch, ClosingTheGameAfterTheDecidingAnswerLosesNothing) {
+    using enum ValueType;
+    struct Case {
+        Answer given;
+        std::function<void(Candidate&)> setUp;
+        const char* scene;
+    };
+    const std::vector<Case> cases{
+        {{.supporter = AddSmall}, [](Candidate& player) { player.remainingNumberofDays = 1; }, "VotingDate"},
+        {{.supporter = LessSmall}, [](Candidate& player) { player.supporterOnGame = 1000; }, "ResultOut"},
+        {{.funds = LessSmall}, [](Candidate& player) { player.fundsOnGame = 1000; }, "ResultOut"},
+    };
     BePlaying();
-    SetUpMatch([](Candidate& player) {
-        MakeSturdy(player);
-        player.remainingNumberofDays = 1;
-    });
-    Open("Game");
-    OpenQuestion();
-    Tap("Panel_Ans_0");
-    Restart();
-    Open("Game");
-    EXPECT_EQ(SceneName(), "VotingDate");
+    for (auto [given, setUp, scene] : cases) {
+        given.answer = "就這麼辦";
+        Wait(1);  // for the start-up download, which would replace the question
+        QuizLibrary::Publish(QuizKind::Normal, QuizLibrary::List{{.question = "怎麼辦？", .answers = {given, given}}});
+        SetUpMatch([&](Candidate& player) {
+            MakeSturdy(player);
+            setUp(player);
+        });
+        Open("Game");
+        OpenQuestion();
+        Tap("Panel_Ans_0");
+        Restart();
+        Open("Game");
+        EXPECT_EQ(SceneName(), QString(scene)) << Record().remainingNumberofDays;
+        EXPECT_EQ(Record().NormalQuizForMassSelectionUnlockList.size(), 1U);
+    }
 }
 
 TEST_F(WholeMatch, LeavingAnOnlineMatchLosesIt) {

@@ -43,8 +43,8 @@ void GamesManager::BindCardButtons() {
 void GamesManager::Start() {
     const bool isContinue = std::exchange(IsContinue, false);
     const Candidate& record = match_.record;
-    // The app was closed between the last answer and the result.
-    if (record.remainingNumberofDays <= 0 && LeaveIfOver()) return;
+    // The app was closed between a match's deciding answer and its Done.
+    if (LeaveIfOver()) return;
 
     Text(Find("Text_Exit")).SetText(record.isOnline ? "線上對戰時離開，會立刻增加敗場，確定嗎?" : "確定要離開遊戲嗎?");
     Image(Find("Image_CandidatetsIcon_Exit")).SetSprite(CandidateSprite("icon", record.id));
