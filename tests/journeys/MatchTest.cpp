@@ -230,6 +230,30 @@ TEST_F(Match, TwoBubblesAreReshuffledButNotWhileTheRivalsMenuIsOut) {
     WaitUntil([&] { return BubblesOnShow() == 3; }, "both to come back", 2.6);
 }
 
+TEST_F(Match, TheNewsGoesRoundInOneOrderAndHoldsForAQuestion) {
+    Begin();
+    const auto leading = [&] { return TextOf("BreakingNewsItem/Text_Content"); };
+    const Widget strip = driver->TheGame().Top()->Root().Find("Panel_BreakingNewsMove");
+    const auto place = [&] { return strip.Offset().x; };
+    QStringList shown{leading()};
+    while (shown.size() < 24) {
+        Wait(0.5);
+        if (leading() != shown.back()) shown << leading();
+    }
+    EXPECT_EQ(QSet(shown.begin(), shown.end() - 1).size(), 23);
+    EXPECT_EQ(shown.back(), shown.front());
+
+    Wait(2);
+    OpenQuestion();
+    const float held = place();
+    Wait(3);
+    EXPECT_EQ(place(), held);
+    GiveAnswer();
+    EndDay();
+    Wait(0.5);
+    EXPECT_LT(place(), held);
+}
+
 TEST_F(Match, OneAnswerEndsOneDay) {
     Begin();
     GamesManager& manager = OpenForCalls();
