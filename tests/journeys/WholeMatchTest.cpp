@@ -107,20 +107,21 @@ TEST_F(WholeMatch, ClosingTheGameAfterTheDecidingAnswerLosesNothing) {
         {{.funds = LessSmall}, [](Candidate& player) { player.fundsOnGame = 1000; }, "ResultOut"},
     };
     BePlaying();
-    for (auto [given, setUp, scene] : cases) {
-        given.answer = "就這麼辦";
+    for (Case each : cases) {
+        each.given.answer = "就這麼辦";
         Wait(1);  // for the start-up download, which would replace the question
-        QuizLibrary::Publish(QuizKind::Normal, QuizLibrary::List{{.question = "怎麼辦？", .answers = {given, given}}});
+        QuizLibrary::Publish(QuizKind::Normal,
+                             QuizLibrary::List{{.question = "怎麼辦？", .answers = {each.given, each.given}}});
         SetUpMatch([&](Candidate& player) {
             MakeSturdy(player);
-            setUp(player);
+            each.setUp(player);
         });
         Open("Game");
         OpenQuestion();
         Tap("Panel_Ans_0");
         Restart();
         Open("Game");
-        EXPECT_EQ(SceneName(), QString(scene)) << Record().remainingNumberofDays;
+        EXPECT_EQ(SceneName(), QString(each.scene));
         EXPECT_EQ(Record().NormalQuizForMassSelectionUnlockList.size(), 1U);
     }
 }
