@@ -40,6 +40,9 @@ bool SaveHas(Needs needs) {
 
 }  // namespace
 
+SaveInUse::SaveInUse(const QString& folder)
+    : StartError(QString("%1(Another copy of the game is using %2.)").arg(kNotice, folder)) {}
+
 void Application::Introduce() {
     // Without a login session Qt warns about its runtime folder, which the game never uses.
     static const QtMessageHandler kUsual =
@@ -61,10 +64,7 @@ Application::Application(const Options& options, const Settings& settings)
                .network = options.offline ? Device::Network::Unreachable : Device::Network::Reachable,
                .opensLinks = options.isLive}),
       game_(SceneEntries(), options.size) {
-    if (store_.HowItOpened() == PreferenceStore::Opening::InUse) {
-        throw StartError(QString("遊戲已經開著了，請先關掉另一個視窗。(Another copy of the game is using %1.)")
-                             .arg(options.dataDir));
-    }
+    if (store_.HowItOpened() == PreferenceStore::Opening::InUse) throw SaveInUse(options.dataDir);
     if (options.isLive) audio_.emplace();
     AddArt(game_.Pictures());
     StartServices(options, settings);

@@ -20,6 +20,15 @@ namespace tollivar {
 class Services;
 struct Settings;
 
+// Another copy of the game has the data folder.
+class SaveInUse : public StartError {
+public:
+    // What the player is told.
+    static constexpr const char* kNotice = "遊戲已經開著了，請先關掉另一個視窗。";
+
+    explicit SaveInUse(const QString& folder);
+};
+
 // One run of the game: it owns the clock, the seed, the save, the long-lived services and the window.
 class Application {
 public:

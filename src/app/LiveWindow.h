@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 
 namespace tollivar {
@@ -14,6 +15,10 @@ public:
     static QSize FittingSize();
 
     explicit LiveWindow(Game& game);
+
+    // Tells the player why the game will not start, in a small window of its own, and returns once it is closed.
+    // A run with no display to show it on returns at once.
+    static void Refuse(const QString& message);
 
 private:
     void SetPaused(bool paused);

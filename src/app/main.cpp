@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <iostream>
+#include <optional>
 
 #include "app/Application.h"
 #include "app/LiveWindow.h"
@@ -20,7 +21,16 @@ int main(int argc, char** argv) try {
     QGuiApplication::setDesktopFileName("tollivar");
     options.size = LiveWindow::FittingSize();
 
-    Application application(options);
+    std::optional<Application> started;
+    try {
+        started.emplace(options);
+    } catch (const SaveInUse& refusal) {
+        // Started from a menu, the game has no terminal to say it in.
+        std::cerr << "tollivar: " << refusal.what() << '\n';
+        LiveWindow::Refuse(QString(SaveInUse::kNotice).replace("，", "，\n"));
+        return EXIT_FAILURE;
+    }
+    Application& application = *started;
     const Lifetime run;
     Device::instance->QuitRequested.Subscribe(run, [] { QGuiApplication::quit(); });
     application.Open(options.scene);

@@ -46,10 +46,10 @@ TEST(Programs, ABadStartIsOneLineThatNamesTheFault) {
 TEST(Programs, TheDriverAnswersEveryLineAndRefusesWhatCannotBeDone) {
     const QTemporaryDir folder;
     const std::pair<QString, bool> script[] = {
-        {"wait 6", true},  {"tap Btn_Done", false},   {"tap Tile_4", true}, {"wait soon", false},
-        {"pause", true},   {"tap Tile_3", false},     {"resume", true},     {"scroll Tile_4 1", false},
-        {"dance", false},  {"type Tile_4 字", false}, {"wait 1", true},     {"shot " + folder.filePath("a.png"), true},
-        {"journal", true}, {"tap Btn_Done", true},    {"look", true},
+        {"wait 6", true}, {"tap Btn_Done", false},   {"tap Tile_4", true},   {"wait soon", false},
+        {"pause", true},  {"tap Tile_3", false},     {"resume", true},       {"scroll Tile_4 1", false},
+        {"dance", false}, {"type Tile_4 字", false}, {"wait 1", true},       {"shot " + folder.filePath("a.png"), true},
+        {"shot", false},  {"journal", true},         {"tap Btn_Done", true}, {"look", true},
     };
     QStringList commands;
     for (const auto& [command, isOk] : script) commands << command;

@@ -91,8 +91,8 @@ void Run(Driver& driver, Arguments words, QJsonObject& answer) {
         answer["entries"] = Entries(driver);
     } else if (command == "shot") {
         const QString file = words.Rest().trimmed();
-        if (file.isEmpty() || !driver.Shot().save(file, "PNG"))
-            throw DriveError(QString(R"(cannot write "%1")").arg(file));
+        if (file.isEmpty()) throw DriveError("missing FILE");
+        if (!driver.Shot().save(file, "PNG")) throw DriveError(QString(R"(cannot write "%1")").arg(file));
     } else {
         throw DriveError(QString(R"(unknown command "%1")").arg(command));
     }

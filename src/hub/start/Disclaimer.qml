@@ -11,7 +11,18 @@ Scene {
         width: 1200
         height: 1700
 
-        Banner { anchors.horizontalCenter: parent.horizontalCenter; text: "Tollivar"; size: 170 }
+        Banner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Tollivar"
+            size: 170
+
+            Tag {
+                anchors { right: parent.right; rightMargin: -50; verticalCenter: parent.bottom }
+                anchors.verticalCenterOffset: 14
+                size: Theme.body
+                text: "動物島大選"
+            }
+        }
         Picture { x: -20; y: 470; width: 480; height: 480; source: "Candidate/portrait_1" }
         Picture { x: 740; y: 470; width: 480; height: 480; source: "Candidate/portrait_2" }
         Picture { x: 320; y: 390; width: 560; height: 560; source: "Candidate/portrait_0" }
