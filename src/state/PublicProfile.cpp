@@ -6,11 +6,24 @@
 
 namespace tollivar {
 
+QString WholeCharacters(const QString& text) {
+    QString whole;
+    whole.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const bool isPair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        if (isPair) {
+            whole += text[at];
+            whole += text[++at];
+        } else if (!text[at].isSurrogate()) {
+            whole += text[at];
+        }
+    }
+    return whole;
+}
+
 QString AsNickname(QString name) {
     static const QRegularExpression kBreaks(R"([\p{Cc}\p{Zl}\p{Zp}])");
-    name = name.replace(kBreaks, " ").trimmed().left(kNicknameLength);
-    if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);  // half an emoji
-    return name;
+    return WholeCharacters(name.replace(kBreaks, " ").trimmed().left(kNicknameLength)).trimmed();
 }
 
 QString ShownNickname(const QString& name) {

@@ -81,6 +81,16 @@ TEST_F(Profile, ASavedProfileIsPublishedStoredAndShown) {
     Picture("Profile-long-name");
 }
 
+TEST_F(Profile, AnEmojiThatTheLimitCutsInTwoIsLeftOut) {
+    Open("ProfileEdit");
+    for (const auto& [typed, kept] : {std::pair{"一二三四五六七八九十甲乙丙丁戊🐻", "一二三四五六七八九十甲乙丙丁戊"},
+                                      {"一二三四五六七八九十甲乙丙丁🐻", "一二三四五六七八九十甲乙丙丁🐻"}}) {
+        EXPECT_EQ(SaveProfile(typed), "Status/success");
+        EXPECT_EQ(TextOf("InputText"), kept);
+        EXPECT_EQ(Prefs::LoadNickname(), kept);
+    }
+}
+
 TEST_F(Profile, BackHintsOnceAtUnsavedEdits) {
     Open("ProfileEdit");
     Tap("Area_1");

@@ -49,6 +49,9 @@ void ProfileEditManager::UpdateMemberDataDisplay() {
 }
 
 void ProfileEditManager::NameChange() {
+    // The field's limit may cut an emoji in two.
+    const QString typed = InputText.GetText();
+    if (const QString whole = WholeCharacters(typed); whole != typed) InputText.SetText(whole);
     controls_.MarkEdited();
 }
 
@@ -65,7 +68,7 @@ void ProfileEditManager::SumbitUpdate() {
     Text_Status.SetText("登記中…");
     // An edit made now would look saved without having been sent.
     Panel_ProfileEditItem.SetTakesInput(false);
-    Publish(InputText.GetText().trimmed(), ages_.Chosen(), areas_.Chosen(),
+    Publish(AsNickname(InputText.GetText()), ages_.Chosen(), areas_.Chosen(),
             Guard([this](bool isSaved) { ShowOutcome(isSaved); }));
 }
 
