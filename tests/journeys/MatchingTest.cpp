@@ -122,6 +122,7 @@ TEST_F(Matching, OtherPeoplesProfilesAreTamedAndCachedForFourHours) {
     server.handler = LoopbackServer::Always(Pool(R"({"RowKey":"0000","UDID":"me"},{"RowKey":"0001","UDID":"a"})"));
     Restart("2026-06-01T15:55:00");
     EXPECT_TRUE(Search());
+    EXPECT_THAT(Take(Journal::Kind::Event).last(2), ElementsAre("Matching:Open", "Matching:Search:Success"));
     Restart("2026-06-01T16:10:00");
     EXPECT_FALSE(Search()) << "one opponent is not enough";
     EXPECT_EQ(server.requests.size(), 2);

@@ -24,8 +24,9 @@ void MatchingManager::Start() {
     OnClick("Button_StartGame", &MatchingManager::StartGame);
     OnClick("Button_Back", &MatchingManager::BackToMenu);
     Root().Set("candidate", PlayerPrefsHelper::LoadSelectedCandidateID());
-    LoadCompetitor();
+    // Before the search, which a fresh cache ends at once.
     Analytics::DesignEvent("Matching:Open");
+    LoadCompetitor();
 }
 
 void MatchingManager::LoadCompetitor() {
