@@ -156,9 +156,13 @@ TEST_F(CheerCampaign, PointsEarnedInOneMatchGiveAHeadStartInTheNext) {
 class CheerOnline : public Cheer {
 protected:
     CheerOnline() {
+        UseServer();
+        Prefs::SaveRootingForLovePreDatetime(Clock::Now());  // so that no offer covers the screen
+    }
+
+    void UseServer() {
         RestartWith(
             {{"mCheerPointsENDPOINT", server.Url("/points")}, {"mCheerRankingsENDPOINT", server.Url("/rankings")}});
-        Prefs::SaveRootingForLovePreDatetime(Clock::Now());  // so that no offer covers the screen
     }
 
     // Candidates 14, 13, 12 and so on down, the last of them replaced.
@@ -203,6 +207,19 @@ TEST_F(CheerOnline, AServerThatNeverTakesThePointsCanBeLeft) {
     Tap("Btn_Back");
     WaitForScene("Menu");
     EXPECT_EQ(Prefs::LoadRootingForYourAidPointTemp(kPlayed), 5);
+}
+
+TEST_F(CheerOnline, ASilentServerEndsOnTheFailureView) {
+    server.handler = LoopbackServer::Always(std::nullopt);
+    options.httpLimits.silence = std::chrono::milliseconds(300);
+    UseServer();
+    Prefs::SaveRootingForYourAidPointTemp(kPlayed, 5);
+    Open("RootingFor");
+    WaitForReply([&] { return TextOf("Text_Msg") == "應援團塞車了，傷腦筋!"; });
+    EXPECT_EQ(server.requests.size(), 2);
+    EXPECT_EQ(Prefs::LoadRootingForYourAidPointTemp(kPlayed), 5);
+    Tap("Btn_Back");
+    WaitForScene("Menu");
 }
 
 TEST_F(CheerOnline, OfflineThePointsStayPending) {
