@@ -178,8 +178,8 @@ protected:
 };
 
 TEST_F(CheerOnline, ABadRankingIsReportedAndNotStored) {
-    for (const QByteArray& reply :
-         {LoopbackServer::Reply(500), LoopbackServer::Reply(200, "<html>"), Ranking(14, 1), Ranking(15, 15)}) {
+    for (const QByteArray& reply : {LoopbackServer::Reply(500), LoopbackServer::Reply(200, "<html>"), Ranking(14, 1),
+                                    Ranking(15, 15), Ranking(15, 13)}) {
         server.handler = LoopbackServer::Always(reply);
         Open("RootingFor");
         ASSERT_TRUE(PumpUntil([&] { return TextOf("Text_Msg") == "應援團塞車了，傷腦筋!"; }));

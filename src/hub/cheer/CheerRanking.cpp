@@ -1,6 +1,8 @@
 #include "hub/cheer/CheerRanking.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "state/CheerBonus.h"
 #include "state/Limits.h"
@@ -33,11 +35,12 @@ constexpr int kBonusPlaces = std::ssize(kCheerBonuses);
 }  // namespace
 
 bool IsWhole(const Entries& entries) {
-    const auto isReal = [](const CheerCandidateModel& entry) {
-        return entry.CandidateID >= 0 && entry.CandidateID < kCandidateCount;
-    };
-    return std::ssize(entries) >= kCandidateCount &&
-           std::all_of(entries.begin(), entries.begin() + kCandidateCount, isReal);
+    if (std::ssize(entries) < kCandidateCount) return false;
+    std::array<bool, kCandidateCount> isPlaced{};
+    return std::all_of(entries.begin(), entries.begin() + kCandidateCount, [&](const CheerCandidateModel& entry) {
+        const int id = entry.CandidateID;
+        return id >= 0 && id < kCandidateCount && !std::exchange(isPlaced.at(id), true);
+    });
 }
 
 void Store(const Entries& entries) {

@@ -8,7 +8,7 @@ namespace tollivar::CheerRanking {
 
 using Entries = std::vector<CheerCandidateModel>;
 
-// True when it names a real candidate for each of the fifteen places.
+// True when its fifteen places name each candidate once.
 bool IsWhole(const Entries& entries);
 // Keeps the places that give a bonus for the matches to come. A ranking that is not whole changes nothing.
 void Store(const Entries& entries);
