@@ -128,6 +128,19 @@ TEST_F(Matching, OtherPeoplesProfilesAreTamedAndCachedForFourHours) {
     EXPECT_EQ(server.requests.size(), 2);
 }
 
+TEST_F(Matching, APlayerInSeveralSlotsIsOneRival) {
+    LoopbackServer server(LoopbackServer::Always(
+        Pool(R"({"RowKey":"0003","UDID":"a","Name":"阿美"},{"RowKey":"0017","UDID":"a","Name":"阿美"})")));
+    UseTableAt(server);
+    EXPECT_FALSE(Search());
+
+    server.handler = LoopbackServer::Always(Pool(R"({"RowKey":"0003","UDID":"a","Name":"阿美"},
+                {"RowKey":"0017","UDID":"a","Name":"阿美"},{"RowKey":"0021","UDID":"b","Name":"小胖"})"));
+    Restart("2026-06-01T16:10:00");
+    ASSERT_TRUE(Search());
+    EXPECT_THAT(OfRivals("_Nickname"), UnorderedElementsAre("阿美", "小胖"));
+}
+
 TEST_F(Matching, OfflineItFailsAndSetsNothingUp) {
     GoOffline();
     EXPECT_FALSE(Search());

@@ -1,5 +1,7 @@
 #include "match/matching/OpponentSearch.h"
 
+#include <algorithm>
+
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "services/AzureCosmosDBClient.h"
@@ -30,8 +32,14 @@ void Cache(const std::vector<MemberEntity>& rows) {
 }
 
 std::optional<Rivals> FirstTwo(const std::vector<int>& ids, const std::optional<Profiles>& profiles) {
-    if (!profiles || std::min(profiles->size(), ids.size()) < Candidate::kRivalCount) return std::nullopt;
-    return Rivals{CreateCompetitor(ids[0], (*profiles)[0]), CreateCompetitor(ids[1], (*profiles)[1])};
+    if (!profiles || profiles->empty() || ids.size() < Candidate::kRivalCount) return std::nullopt;
+    // Whoever saved a profile more than once may hold several slots, and is still one rival.
+    const OpponentEntityForPlayerPrefs& first = profiles->front();
+    const auto second =
+        std::find_if(profiles->begin() + 1, profiles->end(),
+                     [&](const OpponentEntityForPlayerPrefs& other) { return other.UDID != first.UDID; });
+    if (second == profiles->end()) return std::nullopt;
+    return Rivals{CreateCompetitor(ids[0], first), CreateCompetitor(ids[1], *second)};
 }
 
 }  // namespace
