@@ -134,6 +134,7 @@ TEST_F(CloudSave, ADamagedDocumentIsRefusedAndCanBeReplaced) {
     Wait(1);
     EXPECT_EQ(SpriteOf("Image_Status"), "Status/failure");
     EXPECT_FALSE(IsShown("Panel_Msgbox_Reload") || Prefs::LoadIsDownloadCloudData());
+    Picture("CloudData-damaged");
 
     FBsInit::instance->CallFBLogout();
     SignIn();
