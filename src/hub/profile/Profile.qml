@@ -134,7 +134,7 @@ Scene {
             Label {
                 anchors { fill: parent; margins: 50 }
                 horizontalAlignment: Text.AlignLeft
-                text: "根據本博士的研究，這是你帶著現在這位候選人答過的題目，占全部題庫的比例。\n\n每位候選人分開計算，選戰紀錄也是。換人挺，就得從頭練起！"
+                text: "根據本博士的研究，這是你帶著現在這位候選人答過的題目，占全部題庫的比例。\n\n每位候選人分開計算，選戰紀錄也是。\n換人挺，就得從頭練起！"
             }
         }
     }
