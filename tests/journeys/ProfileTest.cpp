@@ -63,6 +63,7 @@ TEST_F(Profile, ASavedProfileIsPublishedStoredAndShown) {
     Picture("ProfileEdit");
     EXPECT_EQ(SaveProfile(" 一二三四五六七八九十甲乙丙丁戊己庚"), "Status/success");
     EXPECT_FALSE(IsShown("Button_Update"));
+    EXPECT_EQ(TextOf("InputText"), "一二三四五六七八九十甲乙丙丁戊");
     Picture("ProfileEdit-saved");
 
     std::vector<MemberEntity> pool;

@@ -76,7 +76,9 @@ void ProfileEditManager::ShowOutcome(bool isSaved) {
     controls_.EndSubmission(isSaved);
     Text_Status.SetText(isSaved ? "登記完成！" : "連不上，沒存到");
     Panel_ProfileEditItem.SetTakesInput(true);
-    isSaved ? controls_.HideSubmitButton() : UpdateMemberDataDisplay();
+    // What is stored now, which after a save is the name as it was sent: trimmed.
+    UpdateMemberDataDisplay();
+    if (isSaved) controls_.HideSubmitButton();
 }
 
 }  // namespace tollivar
