@@ -77,6 +77,8 @@ TEST_F(CloudDocument, OneFaultAnywhereRestoresNothing) {
         {R"(,\{"id":14,.*?\})", ""},
         {R"("AId":2)", R"("AId":3)"},
         {"2018##06", "2018##13"},
+        {R"("FiveDayRewardIsUnlockHiddenCharacter":\[false,false\])",
+         R"("FiveDayRewardIsUnlockHiddenCharacter":[true])"},
     };
     for (const auto& [pattern, damage] : faults) {
         EXPECT_FALSE(RevertCloudData(QString(sound).replace(QRegularExpression(pattern), damage))) << pattern;

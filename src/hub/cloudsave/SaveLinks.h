@@ -50,8 +50,9 @@ struct Flags {
             if (how == Restore::Replace || flags[id] != key.fallback) key.Save(flags[id], {id});
         }
     }
-    // Of any length: the other device may have had more questions or fewer.
-    static bool IsSound(const std::vector<bool>&) { return true; }
+    // A merged list may have any length: the other device may have had more questions or fewer. A replaced one
+    // must have a flag for each id.
+    bool IsSound(const std::vector<bool>& flags) const { return how == Restore::Merge || std::ssize(flags) == count; }
 };
 
 template <class Key>
