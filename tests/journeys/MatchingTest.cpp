@@ -193,7 +193,8 @@ TEST_F(Matching, WithFriendsChecksTheIdsAndThenOnlyWaits) {
     Tap("Button_Share");
     Wait(0.2);
     const QImage invitation(Device::TemporaryCachePath() + "/WithFriendImg.png");
-    EXPECT_EQ(invitation.size(), QSize(1, 1) * (options.size.width() * 1270 / 1440));
+    const int side = options.size.width() * 1270 / 1440;
+    EXPECT_EQ(invitation.size(), QSize(side, side));
     EXPECT_THAT(Take(Journal::Kind::Share), testing::IsEmpty());
 
     driver->Type("InputField_Competitor1", "");
