@@ -121,6 +121,19 @@ TEST_F(BundleTest, AFailingHostStillEndsTheLoading) {
     EXPECT_EQ(Logged().filter("www error: ").size(), 2);
 }
 
+TEST_F(BundleTest, AFailureOfTheHostCostsOnlyTheBundleItHits) {
+    const LoopbackServer::Handler files = server.handler;
+    for (const QString file : {"/normalquiz.manifest", "/normalquiz"}) {
+        for (const Fault& fault : Faults()) {
+            SCOPED_TRACE(file.toStdString() + ", " + fault.name);
+            server.handler = [&](const HttpRequest& request) {
+                return request.url.section('?', 0, 0) == file ? fault.reply : files(request);
+            };
+            EXPECT_EQ(Run(), std::pair(0, 8));
+        }
+    }
+}
+
 TEST_F(BundleTest, SwitchedOffNothingIsAskedFor) {
     AssetBundleLoader loader({.IsEnable = false}, world.folder.path());
     loader.Start();

@@ -14,6 +14,7 @@ namespace tollivar {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using Text = std::optional<QString>;
 
@@ -37,18 +38,6 @@ TEST_F(HttpTest, RepliesArriveAsTextInsideAStep) {
 TEST_F(HttpTest, EveryFailureEndsTheCallAndKeepsTheAccessCodeOutOfTheLog) {
     const QString unreachable = "網路連線錯誤";
     const QString refused = "返回資料異常，可能內容觸發政策，導致無法翻譯";
-    const struct {
-        const char* name;
-        std::optional<QByteArray> reply;
-        QString line;
-    } cases[] = {
-        {"not found", LoopbackServer::Reply(404, "no"), refused},
-        {"server error", LoopbackServer::Reply(500), refused},
-        {"cut off", LoopbackServer::Reply(200, "0123456789").chopped(4), unreachable},
-        {"garbage", "\x01\x02 not a web server\r\n\r\n", unreachable},
-        {"too large", LoopbackServer::Reply(200, QByteArray(kReplyLimit + 1, 'x')), unreachable},
-        {"silence", std::nullopt, unreachable},
-    };
     const QString url = server.Url("/api?code=SECRET");
     const auto expectFailure = [&](const QString& line) {
         EXPECT_EQ(Get(url), line == unreachable ? Text("") : std::nullopt);
@@ -57,10 +46,10 @@ TEST_F(HttpTest, EveryFailureEndsTheCallAndKeepsTheAccessCodeOutOfTheLog) {
         EXPECT_EQ(log.count(line), 2);
         EXPECT_FALSE(log.join(' ').contains("SECRET"));
     };
-    for (const auto& [name, reply, line] : cases) {
+    for (const auto& [name, reply, isUnreachable] : Faults()) {
         SCOPED_TRACE(name);
         Answer(reply);
-        expectFailure(line);
+        expectFailure(isUnreachable ? unreachable : refused);
     }
     server.Close();
     expectFailure(unreachable);
@@ -101,6 +90,22 @@ TEST_F(HttpTest, CheerPointsArePostedAndTakenOnlyOnSuccess) {
     EXPECT_FALSE(add());
 }
 
+TEST_F(HttpTest, AFailedCheerTakesNoPointsAndGivesNoRanking) {
+    const CheerAPI cheer(server.Url("/api/CheerPoints?code=SECRET"), server.Url("/api/CheerRankings?code=SECRET"));
+    const auto expectNothing = [&] {
+        EXPECT_FALSE(Await<bool>([&](auto done) { cheer.AddCheerPoints(7, 5, done); }));
+        EXPECT_EQ(Await<CheerAPI::Rankings>([&](auto done) { cheer.GetCheerRankings(done); }), std::nullopt);
+        EXPECT_FALSE(Logged().join(' ').contains("SECRET"));
+    };
+    for (const auto& [name, reply, isUnreachable] : Faults()) {
+        SCOPED_TRACE(name);
+        Answer(reply);
+        expectNothing();
+    }
+    server.Close();
+    expectNothing();
+}
+
 TEST_F(HttpTest, OnlyARankingReadsAsARanking) {
     using List = std::vector<CheerCandidateModel>;
     const std::pair<const char*, CheerAPI::Rankings> cases[] = {
@@ -133,6 +138,36 @@ TEST_F(HttpTest, AFailedTableReadWritesNothing) {
         EXPECT_EQ(QUrl::fromPercentEncoding(server.requests[0].url.toUtf8()),
                   "/t()?$filter=(PartitionKey eq '0,0') and (RowKey eq '12,4')&$top=1");
     }
+}
+
+// Reads give none and writes false, whatever goes wrong on the way, and the account's key never shows.
+TEST_F(HttpTest, EveryTableOperationFailsSoftly) {
+    const QString key = "c2VjcmV0IG9mIHRoZSBpc2xhbmQ=";
+    AzureTable table(*StorageAccount::Parse("AccountName=a;AccountKey=" + key + ";TableEndpoint=" + server.Url()), "t");
+    AzureCosmosDBClient client(table);
+    using Minor = PartitionKeyMinorType;
+    const auto expectFailures = [&] {
+        std::vector<bool> failures;
+        const auto read = [&failures](const auto& found) { failures.push_back(!found); };
+        const auto write = [&failures](bool isWritten) { failures.push_back(!isWritten); };
+        client.GetAnalysisEntity(Minor::Quiz, 12, 4, read);
+        client.UpdateAnalysisEntity(Minor::Quiz, 12, 0, 4, write);
+        client.AddAnalysisEntity(Minor::Quiz, 12, 0, 1, 4, write);
+        client.UpdateMemberEntity(Minor::TemporaryData, "0000", "me", "我", 0, 0, write);
+        client.GetMemberEntityList(Minor::TemporaryData, 30, read);
+        client.UpdateCloudDataEntity(Minor::RealData, "u", "e", "n", "{}", write);
+        client.GetCloudDataEntity(Minor::RealData, "u", read);
+        ASSERT_TRUE(PumpUntil([&] { return failures.size() == 7; }));
+        EXPECT_THAT(failures, Each(true));
+        EXPECT_FALSE(Logged().join(' ').contains(key));
+    };
+    for (const auto& [name, reply, isUnreachable] : Faults()) {
+        SCOPED_TRACE(name);
+        Answer(reply);
+        expectFailures();
+    }
+    server.Close();
+    expectFailures();
 }
 
 TEST_F(HttpTest, PicturesAreDownloadedAndDecoded) {
