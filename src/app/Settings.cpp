@@ -99,6 +99,13 @@ void Set(Settings& settings, const QString& key, const QJsonValue& value) {
 
 }  // namespace
 
+QStringList Settings::Names() {
+    QStringList names{"FileNames"};
+    for (const auto& [name, field] : kTexts) names << name;
+    for (const auto& [name, member] : kSwitches) names << name;
+    return names;
+}
+
 Settings Settings::Load(const QString& path) {
     if (path.isEmpty()) return {};
     const auto json = ReadFile(path);

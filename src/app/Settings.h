@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 #include "hub/profile/NicknameCodes.h"
@@ -20,6 +21,8 @@ struct Settings : AdSettings, BundleSettings, LinkSettings, NicknameCodeSettings
     // Both throw SettingsError. No path gives the defaults.
     static Settings Load(const QString& path);
     static Settings FromJson(const QByteArray& json);
+    // Every setting that a file may hold.
+    static QStringList Names();
 
     // True when playing online means leaving this machine.
     bool NeedsNetwork() const { return !ConnectionString.isEmpty() || !mCheerPointsENDPOINT.isEmpty(); }

@@ -3,18 +3,24 @@
 #include <gmock/gmock.h>
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "engine/GameData.h"
+#include "platform/Files.h"
 #include "platform/StorageAccount.h"
 #include "support/Mutator.h"
 
 namespace tollivar {
 namespace {
 
-TEST(Settings, TheExampleLoadsAndLeavesEverythingLocal) {
-    const Settings settings = Settings::Load(QFileInfo(GameDataPath("qml")).canonicalPath() + "/settings.example.json");
+TEST(Settings, TheExampleNamesEverySettingAndLeavesEverythingLocal) {
+    const QString example = QFileInfo(GameDataPath("qml")).canonicalPath() + "/settings.example.json";
+    const Settings settings = Settings::Load(example);
     EXPECT_TRUE(settings.ConnectionString.isEmpty());
     EXPECT_EQ(settings.FileNames, Settings().FileNames);
+    EXPECT_THAT(QJsonDocument::fromJson(ReadFile(example).value()).object().keys(),
+                testing::UnorderedElementsAreArray(Settings::Names()));
 }
 
 TEST(Settings, AFaultIsNamedWithoutItsValue) {
