@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/Overlays.h"
+#include "engine/Lifetime.h"
 
 namespace tollivar {
 
@@ -9,10 +10,12 @@ class ClipboardShare : public ShareSheet {
 public:
     explicit ClipboardShare(Overlays& overlays) : overlays_(overlays) {}
 
+    // The picture is read off the frame, so the panel opens a little later.
     void Share(const SharedFile& file) override;
 
 private:
     Overlays& overlays_;
+    Lifetime lifetime_;
 };
 
 }  // namespace tollivar

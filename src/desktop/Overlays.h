@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <functional>
 
 #include "desktop/Adverts.h"
@@ -22,7 +23,8 @@ public:
 
     virtual bool ShowSpot(const Advert& advert, SpotCallbacks callbacks) = 0;
     virtual bool ShowBoard(LocalLeaderboards& boards, const QString& boardId, Leaderboards::TimeSpan span) = 0;
-    virtual bool ShowShared(const SharedFile& file, bool isOnClipboard) = 0;
+    // A null picture is one that could not be read, and is not on the clipboard.
+    virtual bool ShowShared(const SharedFile& file, const QImage& picture) = 0;
 };
 
 }  // namespace tollivar

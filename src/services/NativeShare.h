@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Lifetime.h"
 #include "engine/Singleton.h"
 #include "platform/ShareSheet.h"
 
@@ -18,11 +19,13 @@ public:
                const QString& text = kHashtag) {
         sheet_.Share({path, title, subject, text});
     }
-    // Writes the picture as a PNG into the temporary cache and shares that file. A failed write is only logged.
+    // Writes the picture as a PNG into the temporary cache, off the frame, and then shares that file. A failed write
+    // is only logged.
     void SharePicture(const QImage& picture, const QString& fileName);
 
 private:
     ShareSheet& sheet_;
+    Lifetime lifetime_;
 };
 
 }  // namespace tollivar

@@ -17,7 +17,7 @@ using Span = Leaderboards::TimeSpan;
 struct RecordedOverlays : Overlays {
     bool ShowSpot(const Advert&, SpotCallbacks) override { return false; }
     bool ShowBoard(LocalLeaderboards& shown, const QString&, Span) override { return (boards = &shown); }
-    bool ShowShared(const SharedFile&, bool) override { return false; }
+    bool ShowShared(const SharedFile&, const QImage&) override { return false; }
 
     LocalLeaderboards* boards = nullptr;
 };

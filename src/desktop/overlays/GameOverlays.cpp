@@ -15,8 +15,8 @@ bool GameOverlays::ShowBoard(LocalLeaderboards& boards, const QString& boardId, 
     return Show("BoardPanel", Make<BoardPanel>(std::ref(boards), boardId, span));
 }
 
-bool GameOverlays::ShowShared(const SharedFile& file, bool isOnClipboard) {
-    return Show("SharePanel", Make<SharePanel>(file, isOnClipboard));
+bool GameOverlays::ShowShared(const SharedFile& file, const QImage& picture) {
+    return Show("SharePanel", Make<SharePanel>(file, picture));
 }
 
 bool GameOverlays::Show(const QString& layout, const ControllerMaker& makeController) {

@@ -10,7 +10,7 @@ class GameOverlays : public Overlays {
 public:
     bool ShowSpot(const Advert& advert, SpotCallbacks callbacks) override;
     bool ShowBoard(LocalLeaderboards& boards, const QString& boardId, Leaderboards::TimeSpan span) override;
-    bool ShowShared(const SharedFile& file, bool isOnClipboard) override;
+    bool ShowShared(const SharedFile& file, const QImage& picture) override;
 
 private:
     bool Show(const QString& layout, const ControllerMaker& makeController);

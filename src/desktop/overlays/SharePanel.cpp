@@ -7,9 +7,10 @@
 
 namespace tollivar {
 
-SharePanel::SharePanel(const Widget& root, const SharedFile& file, bool isOnClipboard) : Controller(root) {
+SharePanel::SharePanel(const Widget& root, const SharedFile& file, const QImage& picture) : Controller(root) {
+    const bool isOnClipboard = !picture.isNull();
     const Image preview = Find("Image_Shared");
-    isOnClipboard ? preview.SetPixels(QImage(file.path)) : preview.SetSprite("Status/failure");
+    isOnClipboard ? preview.SetPixels(picture) : preview.SetSprite("Status/failure");
     Text(Find("Text_ShareStatus"))
         .SetText(isOnClipboard ? "圖片和文字都複製好了，\n貼給親友拉票吧！" : "圖片沒有存成功，\n請再試一次。");
     Text(Find("Text_ShareText")).SetText(file.text);

@@ -8,7 +8,7 @@ namespace tollivar {
 // Shows a shared picture with its text, and says where the file is.
 class SharePanel : public Controller {
 public:
-    SharePanel(const Widget& root, const SharedFile& file, bool isOnClipboard);
+    SharePanel(const Widget& root, const SharedFile& file, const QImage& picture);
 
     void Start() override;
     void OnBack() override;
