@@ -182,8 +182,24 @@ TEST_F(HttpTest, PicturesAreDownloadedAndDecoded) {
     EXPECT_EQ(server.requests[0].url, "/42/picture?type=large");
 
     Answer(200, "not a picture");
-    EXPECT_FALSE(Await<std::optional<QImage>>([&](auto done) { DownloadPicture(server.Url(), done); }));
+    const auto download = [&] {
+        return Await<std::optional<QImage>>([&](auto done) { DownloadPicture(server.Url(), done); });
+    };
+    EXPECT_FALSE(download());
     EXPECT_THAT(Logged(), Contains("The reply is not a usable picture"));
+
+    // Small on the wire, but far too many pixels to unpack.
+    QImage huge(8000, 8, QImage::Format_Mono);
+    huge.fill(0);
+    QBuffer hugePng;
+    huge.save(&hugePng, "PNG");
+    Answer(200, hugePng.data());
+    EXPECT_FALSE(download());
+    for (const Fault& fault : Faults()) {
+        SCOPED_TRACE(fault.name);
+        Answer(fault.reply);
+        EXPECT_FALSE(download());
+    }
 }
 
 TEST_F(HttpTest, FramesGoOnWhileBackgroundWorkRuns) {
