@@ -1,4 +1,5 @@
 // tollivar-sheets OUTDIR [PREFIX]: draws contact sheets of the game's pictures, or of those whose path starts so.
+// tollivar-sheets --cast FILE: draws the small sheet of the fifteen candidates that the README shows.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 
 #include "art/Art.h"
 #include "engine/Sprites.h"
+#include "state/CandidateManager.h"
 
 namespace tollivar {
 namespace {
@@ -50,6 +52,24 @@ QImage Sheet(const QStringList& paths) {
     return sheet;
 }
 
+// Each portrait on a tile of paper or of pale gold, like a board of campaign posters.
+QImage CastSheet() {
+    constexpr int kTile = 200;
+    constexpr int kColumns = 5;
+    constexpr QColor kPaper{0xFF, 0xF6, 0xE0};
+    constexpr QColor kPaleGold{0xFF, 0xE9, 0xA8};
+    const int count = CandidateManager::CandidateCount;
+    QImage sheet(kColumns * kTile, (count + kColumns - 1) / kColumns * kTile, QImage::Format_RGB32);
+    sheet.fill(kPaper);
+    QPainter painter(&sheet);
+    for (int id = 0; id < count; ++id) {
+        const QRect tile(id % kColumns * kTile, id / kColumns * kTile, kTile, kTile);
+        painter.fillRect(tile, id % 2 ? kPaleGold : kPaper);
+        painter.drawImage(tile, Sprites::Draw(QString("Candidate/portrait_%1").arg(id), tile.size()));
+    }
+    return sheet;
+}
+
 bool WriteSheets(const QDir& folder, const QString& prefix) {
     QMap<QString, QStringList> families;
     for (const QString& path : Sprites::Under(prefix)) families[path.section('/', 0, 0)] << path;
@@ -77,11 +97,16 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments().mid(1);
-    if (arguments.isEmpty() || arguments.size() > 2) {
-        QTextStream(stderr) << "Usage: tollivar-sheets OUTDIR [PREFIX]\n";
+    if (arguments.isEmpty() || arguments.size() > 2 || (arguments[0] == "--cast" && arguments.size() != 2)) {
+        QTextStream(stderr) << "Usage: tollivar-sheets OUTDIR [PREFIX] | tollivar-sheets --cast FILE\n";
         return 2;
     }
     tollivar::Sprites sprites;
     tollivar::AddArt(sprites);
+    if (arguments[0] == "--cast") {
+        if (tollivar::CastSheet().save(arguments[1])) return 0;
+        QTextStream(stderr) << "Cannot write " << arguments[1] << '\n';
+        return 1;
+    }
     return tollivar::WriteSheets(QDir(QDir(arguments[0]).absolutePath()), arguments.value(1)) ? 0 : 1;
 }
