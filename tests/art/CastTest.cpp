@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 
 #include "art/Art.h"
+#include "art/DollTable.h"
+#include "engine/GameData.h"
 #include "engine/Journal.h"
 #include "engine/Sprites.h"
 #include "state/CandidateManager.h"
@@ -79,6 +82,26 @@ TEST(Cast, EveryPictureIsThereWholeAndUnlikeTheOthers) {
         // A misspelt part, face or act is only a log line in the game.
         for (const Journal::Entry& entry : journal.Take()) ADD_FAILURE() << entry.text.toStdString();
     }
+}
+
+// A different prop in the same hands and the same face is hardly another picture.
+TEST(Cast, NoTwoWaitingPicturesOfACandidateShareTheirPoseAndFace) {
+    Journal journal;
+    const DollTable table(GameDataPath("assets/dolls"));
+    for (int id = 0; id < CandidateManager::CandidateCount; ++id) {
+        QHash<QByteArray, int> seen;
+        for (int n = 1; n <= CandidateManager::Candidate_Sprite_Waitask_CountArray[id]; ++n) {
+            const DollPicture picture =
+                table.Pictures().value(QString("AvatarWaitask/waitask_avatar%1_%2").arg(id + 1).arg(n));
+            ASSERT_EQ(picture.figures.size(), 1u) << "candidate " << id << ", picture " << n;
+            const QJsonObject doll = table.Assemble(picture.figures[0]);
+            const QByteArray look =
+                QJsonDocument({{"arms", doll["arms"]}, {"eyes", doll["eyes"]}, {"mouth", doll["mouth"]}}).toJson();
+            EXPECT_EQ(seen.value(look, n), n) << "candidate " << id << ", picture " << n;
+            seen.insert(look, n);
+        }
+    }
+    for (const Journal::Entry& entry : journal.Take()) ADD_FAILURE() << entry.text.toStdString();
 }
 
 }  // namespace
