@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/GameData.h"
+#include "state/PlayerPrefsHelper.h"
+#include "support/World.h"
 
 namespace tollivar {
 namespace {
@@ -42,12 +44,24 @@ double Peak(auto first, auto last) {
     return std::max(-*lowest, *highest);
 }
 
+// The clips that the game plays, one for each kind of effect that has one.
+QStringList ClipsPlayed() {
+    World world;
+    PlayerPrefsHelper::SaveIsSFX(true);
+    PlayerPrefsHelper::SaveIsVibrations(false);
+    for (int type = static_cast<int>(SFXType::Tap); type <= static_cast<int>(SFXType::Boom); ++type) {
+        world.sfx.PlayClip(static_cast<SFXType>(type));
+    }
+    QStringList clips = world.Take(Journal::Kind::Sound);
+    clips.removeDuplicates();
+    return clips;
+}
+
 TEST(SoundsTest, EveryClipIsLevelledAndNeitherClipsNorClicks) {
-    for (const char* name :
-         {"Clip_Tap", "Clip_CameraShutter", "Clip_OpenLetter", "Clip_Upgrade", "Clip_TrashCan", "Clip_OpenCard",
-          "Clip_Cheer", "Clip_Wind", "Clip_Boo", "Clip_Countdown", "Cheers_0", "Cheers_1", "Cheers_SwitchVibrations",
-          "Cheers_Tic", "Cheers_LoseMoney", "Cheers_MoneyIn", "Cheers_GetMoney", "Clip_Boom"}) {
-        SCOPED_TRACE(name);
+    const QStringList clips = ClipsPlayed();
+    EXPECT_EQ(clips.size(), 18);
+    for (const QString& name : clips) {
+        SCOPED_TRACE(name.toStdString());
         const std::vector<double> samples = ReadClip(name);
         ASSERT_GT(std::ssize(samples), kLoudnessWindow + 10);
         EXPECT_NEAR(LoudestWindowDecibels(samples), -18, 1);
