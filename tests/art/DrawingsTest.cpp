@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <algorithm>
 
+#include "art/Art.h"
 #include "engine/GameData.h"
 #include "engine/Sprites.h"
 
@@ -12,6 +13,9 @@ namespace tollivar {
 namespace {
 
 class DrawingsTest : public testing::Test {
+protected:
+    DrawingsTest() { AddArt(sprites_); }
+
     Sprites sprites_;
 };
 
@@ -24,7 +28,9 @@ double PaintedShare(const QImage& image) {
 
 // The string literals that start with a drawings folder, each with the file it was found in.
 QList<std::pair<QString, QString>> PathsNamedInSources() {
-    const QStringList folders = QDir(GameDataPath("assets/sprites")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList folders;
+    for (const QString& path : Sprites::Under("")) folders << path.section('/', 0, 0);
+    folders.removeDuplicates();
     const QRegularExpression literal(R"(["`]((?:)" + folders.join('|') + R"()/[\w%{}$]*)["`])");
     QList<std::pair<QString, QString>> named;
     QDirIterator sources(GameDataPath("qml"), {"*.qml", "*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
@@ -33,6 +39,12 @@ QList<std::pair<QString, QString>> PathsNamedInSources() {
         EXPECT_TRUE(source.open(QIODevice::ReadOnly));
         const QString code = QString::fromUtf8(source.readAll()).remove(QRegularExpression("(?m)^\\s*//.*$"));
         for (const auto& match : literal.globalMatch(code)) named.append({match.captured(1), sources.fileName()});
+        // A candidate's picture named by its kind, as in CandidateSprite("icon", id).
+        for (const auto& call : QRegularExpression(R"(CandidateSprite\(([^,]*),)").globalMatch(code)) {
+            for (const auto& kind : QRegularExpression(R"re("(\w+)")re").globalMatch(call.captured(1))) {
+                named.append({"Candidate/" + kind.captured(1) + "_0", sources.fileName()});
+            }
+        }
     }
     return named;
 }
@@ -53,8 +65,6 @@ TEST_F(DrawingsTest, NoneIsBlank) {
 
 TEST_F(DrawingsTest, EveryOneThatTheSourcesNameExists) {
     for (const auto& [path, file] : PathsNamedInSources()) {
-        // These share a folder with drawings, but are paper dolls.
-        if (path.startsWith("Stage/crowd_") || path.startsWith("Voting/character_")) continue;
         EXPECT_TRUE(NamesADrawing(path)) << qPrintable(file) << " names " << qPrintable(path);
     }
 }
