@@ -8,6 +8,7 @@
 #include "art/Motif.h"
 #include "engine/Journal.h"
 #include "engine/Sprites.h"
+#include "support/Printers.h"
 
 namespace tollivar {
 namespace {
@@ -78,6 +79,9 @@ TEST_F(MotifSpritesTest, EveryPictureHasPiecesOfItsOwnThatTheFontCanShow) {
 TEST_F(MotifSpritesTest, AnIdOutsideTheTableIsAMissingPicture) {
     for (const char* path : {"Badge/badge_74", "Badge/badge_-1", "Badge/badge_"}) {
         EXPECT_TRUE(Sprites::Draw(path, {32, 32}).isNull()) << path;
+        const std::vector<Journal::Entry> logged = journal_.Take();
+        ASSERT_EQ(logged.size(), 1u) << path;
+        EXPECT_EQ(logged[0].text, QString("Missing picture: ") + path);
     }
 }
 
