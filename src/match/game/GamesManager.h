@@ -36,6 +36,8 @@ public:
     void ClickNormalQuizAnswer(int index);
     void ClickEventQuizAnswer(int index);
     void ClickResultDone();
+    void QuizLikeOnClick(bool isLiked) const { quiz_.LikeOnClick(isLiked); }
+    void EventLikeOnClick(bool isLiked) const { event_.LikeOnClick(isLiked); }
 
     void ClickUserSelection();
     void ClickUserSelectionClose();
