@@ -37,6 +37,8 @@ private:
     void LoadItems(bool animate, int page);
     int TotalCount() const { return pages_.total; }
     int MenuToggleCount() const { return pages_.Count(); }
+    void InstantiateQuizItem(int id, bool animate) { InstantiateItem(id, animate); }
+    void InstantiateEventItem(int id, bool animate) { InstantiateItem(id, animate); }
     void InstantiateItem(int id, bool animate);
 
     std::shared_ptr<Bookmark> bookmark_;
