@@ -41,7 +41,7 @@ Services::Services(const Settings& settings, const Options& options, Overlays& o
       nicknameCodes_(settings),
       cheer_(OrLocal(settings.mCheerPointsENDPOINT, LocalHosts::kCheerPoints),
              OrLocal(settings.mCheerRankingsENDPOINT, LocalHosts::kCheerRankings)),
-      tableClient_(*table_),
+      tableClient(*table_),
       bundles_(WithLocalHost(settings), options.dataFolder + "/cache"),
       analysisFiles_(settings.Quizfile_on_web, settings.Eventfile_on_web),
       ads_(adNetwork_, settings),

@@ -55,7 +55,7 @@ private:
     NicknameCodes nicknameCodes_;
     CheerAPI cheer_;
     PendingCheer pendingCheer_;
-    AzureCosmosDBClient tableClient_;
+    AzureCosmosDBClient tableClient;
     AssetBundleLoader bundles_;
     AnalysisLoader analysisFiles_;
     ApplovinInit ads_;

@@ -25,11 +25,21 @@ private:
     }
 };
 
+inline constexpr ValueType FirstPlace_Supporter_BounsValueType = ValueType::AddLarge;
+inline constexpr ValueType FirstPlace_Voterate_BounsValueType = ValueType::None;
+inline constexpr ValueType FirstPlace_Funds_BounsValueType = ValueType::AddSmall;
+inline constexpr ValueType SecondPlace_Supporter_BounsValueType = ValueType::AddSmall;
+inline constexpr ValueType SecondPlace_Voterate_BounsValueType = ValueType::AddLarge;
+inline constexpr ValueType SecondPlace_Funds_BounsValueType = ValueType::None;
+inline constexpr ValueType ThirdPlace_Supporter_BounsValueType = ValueType::AddSmall;
+inline constexpr ValueType ThirdPlace_Voterate_BounsValueType = ValueType::None;
+inline constexpr ValueType ThirdPlace_Funds_BounsValueType = ValueType::None;
+
 // First place first. The places below get nothing.
 inline constexpr std::array<CheerBonus, 3> kCheerBonuses{{
-    {.supporter = ValueType::AddLarge, .funds = ValueType::AddSmall},
-    {.supporter = ValueType::AddSmall, .voterate = ValueType::AddLarge},
-    {.supporter = ValueType::AddSmall},
+    {FirstPlace_Supporter_BounsValueType, FirstPlace_Voterate_BounsValueType, FirstPlace_Funds_BounsValueType},
+    {SecondPlace_Supporter_BounsValueType, SecondPlace_Voterate_BounsValueType, SecondPlace_Funds_BounsValueType},
+    {ThirdPlace_Supporter_BounsValueType, ThirdPlace_Voterate_BounsValueType, ThirdPlace_Funds_BounsValueType},
 }};
 
 }  // namespace tollivar

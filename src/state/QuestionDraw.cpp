@@ -10,7 +10,8 @@
 namespace tollivar {
 namespace {
 
-constexpr float kForcedReadingNewQuizSlots = 60;
+// The share of the draws from a hundred-slot table that favour the newest.
+constexpr float ForcedReadingNewQuizProbability = 0.6f;
 
 struct CollectionShares {
     float TotalAnswerThresholdPercentage;  // answered, before the newest are favoured
@@ -68,7 +69,8 @@ std::vector<int> CandidateManager::CollectionOptimization(int days, int total, i
     const CollectionShares shares = SharesFor(total);
     const bool hasSeenMost =
         static_cast<float>(answered) / static_cast<float>(total) > shares.TotalAnswerThresholdPercentage;
-    if (!hasSeenMost || !ShuffleHelper::RollTable(kForcedReadingNewQuizSlots)) return GetRandomList(total, days);
+    if (!hasSeenMost || !ShuffleHelper::RollTable(std::round(ForcedReadingNewQuizProbability * 100)))
+        return GetRandomList(total, days);
 
     const int firstNew = total - static_cast<int>(std::ceil(shares.NewQuizPercentage * static_cast<float>(total)));
     const int newDays = (days + 1) / 2;

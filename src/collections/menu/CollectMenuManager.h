@@ -22,6 +22,12 @@ public:
     void DisableCleanRedDot();
     void BackClick();
 
+    // As counted when the screen was created.
+    int QuizTotalCount() const { return shelves_[0].total; }
+    int EventTotalCount() const { return shelves_[1].total; }
+    int QuizAnsweredCount() const { return shelves_[0].owned; }
+    int EventAnsweredCount() const { return shelves_[1].owned; }
+
 private:
     void BindButtons();
     void ShowTile(const Shelf& shelf) const;

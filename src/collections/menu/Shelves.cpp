@@ -13,6 +13,10 @@ namespace {
 constexpr int QuizUnlockLevel = 5;
 constexpr int EventUnlockLevel = 10;
 
+int AnsweredCount(QuizKind kind) {
+    return static_cast<int>(CandidateManager::GetAnsweredList(kind, QuizLibrary::Total(kind)).size());
+}
+
 Shelf QuestionShelf(const char* name, CollectItemType type, int unlockLevel) {
     const QuizKind kind = KindOf(type);
     const int total = QuizLibrary::Total(kind);
@@ -22,7 +26,7 @@ Shelf QuestionShelf(const char* name, CollectItemType type, int unlockLevel) {
             .type = type,
             .unlockLevel = unlockLevel,
             .total = total,
-            .owned = static_cast<int>(CandidateManager::GetAnsweredList(kind, total).size()),
+            .owned = AnsweredCount(kind),
             .tips = PlayerPrefsHelper::LoadTipsCount(kind, total)};
 }
 
@@ -43,6 +47,22 @@ std::array<Shelf, 4> CountShelves() {
                   .total = AmazingCardManager::AmazingCardCount,
                   .owned = GetAmazingCardUnlockedCount(),
                   .tips = LoadAmazingCardTipsCount()}};
+}
+
+int GetQuizTotalCount() {
+    return QuizLibrary::Total(QuizKind::Normal);
+}
+
+int GetEventTotalCount() {
+    return QuizLibrary::Total(QuizKind::Event);
+}
+
+int GetQuizAnsweredCount() {
+    return AnsweredCount(QuizKind::Normal);
+}
+
+int GetEventAnsweredCount() {
+    return AnsweredCount(QuizKind::Event);
 }
 
 void CleanAllTips() {

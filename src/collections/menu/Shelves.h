@@ -22,6 +22,11 @@ struct Shelf {
 // Questions, events, badges and cards, counted now.
 std::array<Shelf, 4> CountShelves();
 
+int GetQuizTotalCount();
+int GetEventTotalCount();
+int GetQuizAnsweredCount();
+int GetEventAnsweredCount();
+
 // Marks everything that is owned as seen.
 void CleanAllTips();
 

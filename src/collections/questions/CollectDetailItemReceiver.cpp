@@ -76,7 +76,7 @@ void CollectDetailItemReceiver::ValueAnimation() {
     constexpr float kFullBarSeconds = 0.5f;
     ResetValues();
     const std::int64_t total = TotalOf(Counts);
-    const TweenSequence all = Sequence().Append(TotalAnimation(total));
+    const TweenSequence all = Sequence().Append(TotalAnsweredAnimation(total));
     for (std::size_t row = 0; row < kRows; ++row) {
         const int percent = PercentOf(Counts[row], total);
         const float share = static_cast<float>(percent) / 100;
@@ -88,7 +88,7 @@ void CollectDetailItemReceiver::ValueAnimation() {
     values_ = all;
 }
 
-Tween CollectDetailItemReceiver::TotalAnimation(std::int64_t total) const {
+Tween CollectDetailItemReceiver::TotalAnsweredAnimation(std::int64_t total) const {
     constexpr std::int64_t kGroupFactor = 113;
     constexpr std::int64_t kMostCountedSingly = 100;
     constexpr float kSecondsPerAnswer = 0.005f;

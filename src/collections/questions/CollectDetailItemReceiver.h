@@ -33,10 +33,13 @@ private:
     static void SetAnswerBox(const QString& text, const Text& label, const Widget& box);
     void SetTotalLabel(const QString& front, const QString& back) const;
     void ResetValues() const;
-    Tween TotalAnimation(std::int64_t total) const;
+    Tween TotalAnsweredAnimation(std::int64_t total) const;
 
     Routine MainAnimation(std::function<void()> entered);
     Tween QuizAnimation() const;
+    Tween AnswerAnimation0() const { return AnswerAnimation(0); }
+    Tween AnswerAnimation1() const { return AnswerAnimation(1); }
+    Tween AnswerAnimation2() const { return AnswerAnimation(2); }
     Tween AnswerAnimation(std::size_t row) const;
 
     Widget Panel_Quiz = Find("Panel_Quiz");

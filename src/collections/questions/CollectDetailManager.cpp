@@ -44,7 +44,7 @@ void CollectDetailManager::Start() {
 
 void CollectDetailManager::ShowTitle() const {
     Root().Set("ofEvents", statistics_.kind == QuizKind::Event);
-    Root().Set("candidate", statistics_.candidate);
+    Root().Set("candidate", PlayerSelectedCID());
     Image_Title.SetSprite(LookOf(statistics_.kind).icon);
     Text(Find("Text_Title")).SetNumber(statistics_.question + 1);
 }

@@ -20,6 +20,7 @@ public:
 private:
     enum class AnalysisType { Me, Group };
 
+    int PlayerSelectedCID() const { return statistics_.candidate; }
     void ShowTitle() const;
     void BindButtons();
     Routine AnimInit();

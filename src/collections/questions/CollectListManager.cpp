@@ -17,11 +17,11 @@ CollectListManager::CollectListManager(const Widget& root, std::shared_ptr<Bookm
 
 void CollectListManager::Start() {
     // A shorter list may have been downloaded while the question was open.
-    if (bookmark_->ToggleIDTemp >= pages_.Count()) *bookmark_ = {};
+    if (bookmark_->ToggleIDTemp >= MenuToggleCount()) *bookmark_ = {};
     const bool animate = bookmark_->ScrollYValueTemp == Bookmark::kFreshEntry;
 
     ShowKind();
-    for (int page = 0; page < pages_.Count(); ++page) {
+    for (int page = 0; page < MenuToggleCount(); ++page) {
         InstantiateCollectToggleItem(page, animate, page == bookmark_->ToggleIDTemp);
     }
     LoadItems(animate, bookmark_->ToggleIDTemp);
@@ -37,8 +37,9 @@ void CollectListManager::ShowKind() const {
     const Image Image_Icon = Find("Image_Icon");
     Image_Icon.SetSprite(LookOf(kind).icon);
     Image_Icon.SetScale(LookOf(kind).listIconScale);
-    Text(Find("Text_Total")).SetNumber(pages_.total);
-    Text(Find("Text_Answered")).SetNumber(std::ssize(CandidateManager::GetAnsweredList(kind, pages_.total)));
+    const auto AnsweredCount = std::ssize(CandidateManager::GetAnsweredList(kind, TotalCount()));
+    Text(Find("Text_Total")).SetNumber(TotalCount());
+    Text(Find("Text_Answered")).SetNumber(AnsweredCount);
 }
 
 void CollectListManager::InstantiateCollectToggleItem(int page, bool animate, bool selected) {
@@ -67,7 +68,8 @@ void CollectListManager::OnToggleClick(const Toggle& toggle, int page) {
 
 void CollectListManager::LoadItems(bool animate, int page) {
     const int first = Pages::First(page);
-    album_.Fill(pages_.End(page) - first, animate,
+    const int ItemCount = pages_.End(page);
+    album_.Fill(ItemCount - first, animate,
                 [this, first, animate](int index) { InstantiateItem(first + index, animate); });
 }
 

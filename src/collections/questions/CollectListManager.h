@@ -31,7 +31,14 @@ public:
 private:
     void ShowKind() const;
     void InstantiateCollectToggleItem(int page, bool animate, bool selected);
+    // The screen lists one kind of question; either fills a page of it.
+    void LoadQuizItem(bool animate, int page) { LoadItems(animate, page); }
+    void LoadEventItem(bool animate, int page) { LoadItems(animate, page); }
     void LoadItems(bool animate, int page);
+    int TotalCount() const { return pages_.total; }
+    int MenuToggleCount() const { return pages_.Count(); }
+    void InstantiateQuizItem(int id, bool animate) { InstantiateItem(id, animate); }
+    void InstantiateEventItem(int id, bool animate) { InstantiateItem(id, animate); }
     void InstantiateItem(int id, bool animate);
 
     std::shared_ptr<Bookmark> bookmark_;

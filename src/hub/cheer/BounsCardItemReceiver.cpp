@@ -11,12 +11,15 @@ namespace tollivar {
 
 void BounsCardItemReceiver::Init(const CheerCandidateModel& entry) const {
     ShowCandidate(entry.CandidateID);
-    Text_TotalAidPoint.SetNumber(entry.Points);
-    Text_YourAidPoint.SetNumber(PlayerPrefsHelper::LoadRootingForYourAidPoint(entry.CandidateID));
+    const int TotalAidPoint = entry.Points;
+    const int YourAidPoint = PlayerPrefsHelper::LoadRootingForYourAidPoint(entry.CandidateID);
+    Text_TotalAidPoint.SetNumber(TotalAidPoint);
+    Text_YourAidPoint.SetNumber(YourAidPoint);
     if (place_ < std::ssize(kCheerBonuses)) {
         ShowBonus(kCheerBonuses[place_]);
     } else {
-        Text_UnBouns.SetText(Random::Pick(CheerRanking::LinesFor(place_)));
+        const QString StrUnBouns = Random::Pick(CheerRanking::LinesFor(place_));
+        Text_UnBouns.SetText(StrUnBouns);
     }
 }
 

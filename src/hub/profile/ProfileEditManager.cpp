@@ -68,7 +68,7 @@ void ProfileEditManager::SumbitUpdate() {
     Text_Status.SetText("登記中…");
     // An edit made now would look saved without having been sent.
     Panel_ProfileEditItem.SetTakesInput(false);
-    Publish(AsNickname(InputText.GetText()), ages_.Chosen(), areas_.Chosen(),
+    Publish(AsNickname(InputText.GetText()), AgeTagId(), AreaTagId(),
             Guard([this](bool isSaved) { ShowOutcome(isSaved); }));
 }
 

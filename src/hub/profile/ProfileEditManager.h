@@ -21,6 +21,9 @@ public:
 
 private:
     void ShowOutcome(bool isSaved);
+    // The tags chosen on screen.
+    int AreaTagId() const { return areas_.Chosen(); }
+    int AgeTagId() const { return ages_.Chosen(); }
 
     SubmitControls controls_{Root()};
     TextField InputText = Find("InputText");

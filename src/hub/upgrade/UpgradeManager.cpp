@@ -49,7 +49,8 @@ void UpgradeManager::CheckCandidateLevelForLetter2024() {
 }
 
 void UpgradeManager::Choose(int id) {
-    switch (LockStateOf(CandidateManager::GetCandidate(id), CandidateManager::GetCandidateDefaultValue(id))) {
+    const CandidatetDefaultValue CandidatetDefault = CandidateManager::GetCandidateDefaultValue(id);
+    switch (LockStateOf(CandidateManager::GetCandidate(id), CandidatetDefault)) {
         case LockState::Unlocked: OpenCardOf(id); break;
         case LockState::WatchAd: ShowRewardedADs(id); break;
         case LockState::FifthDay: CannotUnlockAnim(id); break;

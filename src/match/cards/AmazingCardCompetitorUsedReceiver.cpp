@@ -25,9 +25,9 @@ AmazingCardCompetitorUsedReceiver::Row::Row(const Widget& root)
 void AmazingCardCompetitorUsedReceiver::Init(const UsedTypes& types, const std::vector<Competitor>& rivals) {
     SetLocked(true);
     Root().Show();
-    for (int rival = 0; rival < Candidate::kRivalCount; ++rival) {
-        SetUsed_Competitor(rival, types[rival], rivals[rival].id);
-    }
+    const auto& [Competitor0_UsedType, Competitor1_UsedType] = types;
+    SetUsed_Competitor0(Competitor0_UsedType, rivals.at(0).id);
+    SetUsed_Competitor1(Competitor1_UsedType, rivals.at(1).id);
     AnimInto();
 }
 

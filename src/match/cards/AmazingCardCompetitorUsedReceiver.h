@@ -27,6 +27,12 @@ private:
         Widget Panel_Outcome;
     };
 
+    void SetUsed_Competitor0(AmazingCardUsedType type, int candidateId) const {
+        SetUsed_Competitor(0, type, candidateId);
+    }
+    void SetUsed_Competitor1(AmazingCardUsedType type, int candidateId) const {
+        SetUsed_Competitor(1, type, candidateId);
+    }
     void SetUsed_Competitor(int rival, AmazingCardUsedType type, int candidateId) const;
     void AnimInto();
     void AnimClose();

@@ -31,10 +31,10 @@ void AnimInit(const Actor& emoji) {
 
 }  // namespace
 
-void FeedbackEmojiController(const Actor& emoji, FeedbackEmojiType type) {
+void FeedbackEmojiController(const Actor& emoji, FeedbackEmojiType EmojiType) {
     emoji.SetAlpha(0);
     emoji.Hide();
-    Image(emoji).SetSprite(kSprites.at(static_cast<std::size_t>(type)));
+    Image(emoji).SetSprite(kSprites.at(static_cast<std::size_t>(EmojiType)));
     emoji.Sequence().Wait(0.1f).Then([emoji] { AnimInit(emoji); });
 }
 

@@ -39,7 +39,7 @@ void GamesCandidateReceiver::Init() {
         main_.Show(record_);
     }
     mainIcons_.Show(record_);
-    Image_Main_IsRootingFor.SetShown(HasCheerBonus(record_));
+    Image_Main_IsRootingFor.SetShown(IsMeRootingFor());
     InitRows();
 }
 
@@ -59,11 +59,12 @@ void GamesCandidateReceiver::InitRows() {
     }
 }
 
-void GamesCandidateReceiver::AnimInit(const scoring::Deltas& deltas, bool mIsEvent) {
+void GamesCandidateReceiver::AnimInit(std::int64_t mSupporter_AddValue, std::int64_t mFunds_AddValue,
+                                      float mVoterate_AddValue, bool mIsEvent) {
     Contestant before = countingTo_ = record_;
-    before.supporterOnGame -= deltas.supporter;
-    before.fundsOnGame -= deltas.funds;
-    before.voterateOnGame -= deltas.voterate;
+    before.supporterOnGame -= mSupporter_AddValue;
+    before.fundsOnGame -= mFunds_AddValue;
+    before.voterateOnGame -= mVoterate_AddValue;
     main_.Show(before);
     Text_Days.SetNumber(record_.remainingNumberofDays + (mIsEvent ? 0 : 1));
 

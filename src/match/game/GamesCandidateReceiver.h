@@ -16,7 +16,16 @@ public:
     // Fills everything from the record. Call it after every change of anyone's values.
     void Init();
     // Counts the main panel from the values before the deltas to the present ones. An event or a card uses no day.
-    void AnimInit(const scoring::Deltas& deltas, bool mIsEvent);
+    void AnimInit(std::int64_t mSupporter_AddValue, std::int64_t mFunds_AddValue, float mVoterate_AddValue,
+                  bool mIsEvent);
+    void AnimInit(const scoring::Deltas& deltas, bool mIsEvent) {
+        AnimInit(deltas.supporter, deltas.funds, deltas.voterate, mIsEvent);
+    }
+
+    // Whether each contestant has a cheer bonus.
+    bool IsMeRootingFor() const { return HasCheerBonus(record_); }
+    bool IsCompetitor0RootingFor() const { return HasCheerBonus(record_.CompetitorArray.at(0)); }
+    bool IsCompetitor1RootingFor() const { return HasCheerBonus(record_.CompetitorArray.at(1)); }
 
     void SwitchMode();
     void DetialMode();

@@ -36,6 +36,8 @@ public:
     void ClickNormalQuizAnswer(int index);
     void ClickEventQuizAnswer(int index);
     void ClickResultDone();
+    void QuizLikeOnClick(bool isLiked) const { quiz_.LikeOnClick(isLiked); }
+    void EventLikeOnClick(bool isLiked) const { event_.LikeOnClick(isLiked); }
 
     void ClickUserSelection();
     void ClickUserSelectionClose();
@@ -62,6 +64,15 @@ public:
     void EnableExit();
     void DisableExit();
     void ExitGame();
+
+    void SetQuizBubble0() const { bubbles_.SetQuizBubble(0); }
+    void SetQuizBubble1() const { bubbles_.SetQuizBubble(1); }
+    void SetQuizBubble2() const { bubbles_.SetQuizBubble(2); }
+
+    // The player's latest changes, of an answer or a card.
+    std::int64_t Supporter_AddValue_Main() const { return match_.lastDeltas.supporter; }
+    std::int64_t Funds_AddValue_Main() const { return match_.lastDeltas.funds; }
+    float Voterate_AddValue_Main() const { return match_.lastDeltas.voterate; }
 
     // A developer's aid: scores today's first answer and shows its result card. It saves nothing.
     void TestFunc();

@@ -32,11 +32,13 @@ private:
     void Bob(const Actor& bubble) const;
     void Reshuffle() const;
     void RestartTimer(Range untilReshuffle);
+    // The right edge of the visible stage; the left one mirrors it.
+    float GetBorder() const { return stage_.ViewCorner().x; }
 
     float Counter_Time = 0;
     float NextQuizBubble_Time = 0;
     Stage stage_ = Root();
-    float rightBorder = stage_.ViewCorner().x;
+    float rightBorder = GetBorder();
     float leftBorder = -rightBorder;
     std::array<Actor, 3> bubbles_ = FindAll<Actor, 3>("Sprite_QuizIcon%1");
 };

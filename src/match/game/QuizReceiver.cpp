@@ -9,6 +9,11 @@
 #include "ui/Screen.h"
 
 namespace tollivar {
+namespace {
+
+constexpr float kPopSeconds = 0.3f;
+
+}  // namespace
 
 QuizReceiver::QuizReceiver(const Widget& root, QuizKind kind, const std::function<void(int)>& onAnswer)
     : QuestionPanel(root), kind_(kind) {
@@ -27,16 +32,21 @@ void QuizReceiver::Init(const Quiz& quiz) {
 
 void QuizReceiver::MainAnimation() {
     constexpr float kSecondsPerCharacter = 0.018f;
-    constexpr float kPopSeconds = 0.3f;
 
     Panel_Quiz.ScaleY(1, kPopSeconds).From(0);
     const TweenSequence entrance =
         Sequence().Append(TypeOut(Text_Quiz_Real, quiz_.question, kSecondsPerCharacter).Delay(0.01f));
-    // Scaled to nothing, a box that is still to come takes no tap.
-    for (const Button& box : Panel_Ans) {
-        box.SetAlpha(0);
-        entrance.Call([box] { box.SetAlpha(1); }).Append(box.ScaleTo(1, kPopSeconds).From(0).Eased(Ease::OutExpo));
-    }
+    for (const Button& box : Panel_Ans) box.SetAlpha(0);
+    AnswerAnimation0(entrance);
+    AnswerAnimation1(entrance);
+    AnswerAnimation2(entrance);
+}
+
+// Scaled to nothing, a box that is still to come takes no tap.
+void QuizReceiver::AnswerAnimation(const TweenSequence& entrance, std::size_t box) const {
+    const Button& answerBox = Panel_Ans.at(box);
+    entrance.Call([answerBox] { answerBox.SetAlpha(1); })
+        .Append(answerBox.ScaleTo(1, kPopSeconds).From(0).Eased(Ease::OutExpo));
 }
 
 void QuizReceiver::LikeOnClick(bool isLiked) const {

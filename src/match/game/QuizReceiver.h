@@ -15,10 +15,14 @@ public:
     // Shows the panel with the question and starts its entrance.
     void Init(const Quiz& quiz);
     const Quiz& Shown() const { return quiz_; }
+    void LikeOnClick(bool isLiked) const;
 
 private:
     void MainAnimation();
-    void LikeOnClick(bool isLiked) const;
+    void AnswerAnimation0(const TweenSequence& entrance) const { AnswerAnimation(entrance, 0); }
+    void AnswerAnimation1(const TweenSequence& entrance) const { AnswerAnimation(entrance, 1); }
+    void AnswerAnimation2(const TweenSequence& entrance) const { AnswerAnimation(entrance, 2); }
+    void AnswerAnimation(const TweenSequence& entrance, std::size_t box) const;
 
     QuizKind kind_;
     Quiz quiz_;

@@ -4,9 +4,10 @@
 
 namespace tollivar {
 
-void AmazingCardResultReceiver::Init(const Candidate& player, const QString& comment, const scoring::Deltas& deltas) {
+void AmazingCardResultReceiver::Init(const Candidate& player, const QString& String_ResultComment,
+                                     const scoring::Deltas& deltas) {
     Image_AmazingCardResultCandidateIcon.SetSprite(CandidateSprite("icon", player.id));
-    Text_AmazingCardResultComment.SetText(comment);
+    Text_AmazingCardResultComment.SetText(String_ResultComment);
     Present(player, deltas);
 }
 

@@ -10,9 +10,13 @@ public:
     using OutcomeCard::OutcomeCard;
 
     // The record already holds the new values.
-    void Init(const Candidate& player, const QString& comment, const scoring::Deltas& deltas);
+    void Init(const Candidate& player, const QString& String_ResultComment, const scoring::Deltas& deltas);
 
 private:
+    // The comment's own motions keep their times; these two are the icon's, should it ever be animated apart.
+    static constexpr float IconFadeTime = 0.25f;
+    static constexpr float IconScaleTime = 0.25f;
+
     Tween AnimInit_Comment() override;
 
     Image Image_AmazingCardResultCandidateIcon = Find("Image_AmazingCardResultCandidateIcon");

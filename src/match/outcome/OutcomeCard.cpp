@@ -15,9 +15,10 @@ const char* Mood(const Contestant& player, int balance) {
 
 void OutcomeCard::Present(const Contestant& player, const scoring::Deltas& deltas) {
     entrance_.Kill();
-    supporter_.FillNumber(player.supporterOnGame, deltas.supporter);
-    funds_.FillNumber(player.fundsOnGame, deltas.funds);
-    voterate_.FillPercentage(player.voterateOnGame, deltas.voterate);
+    const auto [Supporter_AddValue, Funds_AddValue, Voterate_AddValue] = deltas;
+    supporter_.FillNumber(player.supporterOnGame, Supporter_AddValue);
+    funds_.FillNumber(player.fundsOnGame, Funds_AddValue);
+    voterate_.FillPercentage(player.voterateOnGame, Voterate_AddValue);
     const int balance = supporter_.Direction() + funds_.Direction() + voterate_.Direction();
     Image_Candidate.SetSprite(CandidateSprite(Mood(player, balance), player.id));
     Image_Status.SetShown(!player.IsInRace());

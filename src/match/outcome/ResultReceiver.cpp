@@ -4,12 +4,12 @@
 
 namespace tollivar {
 
-void ResultReceiver::Init(const Candidate& player, const Answer& answer, const scoring::Deltas& deltas) {
-    hasPicture_ = answer.HasPictureFor(player.id);
+void ResultReceiver::Init(const Candidate& player, const Answer& Ans, const scoring::Deltas& deltas) {
+    hasPicture_ = Ans.HasPictureFor(player.id);
     isVotingNext_ = player.IsInRace() && player.remainingNumberofDays <= 0;
     Root().Set("hasPicture", hasPicture_);
-    Text_GoodComment.SetText(answer.goodfeedback);
-    Text_BadComment.SetText(answer.badfeedback);
+    Text_GoodComment.SetText(Ans.goodfeedback);
+    Text_BadComment.SetText(Ans.badfeedback);
     for (const Widget& button : {Btn_ResultDone_Votingdate, Btn_UserSelection, Btn_EasterEgg}) button.Hide();
     Present(player, deltas);
 }

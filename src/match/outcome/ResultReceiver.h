@@ -11,7 +11,7 @@ public:
     using OutcomeCard::OutcomeCard;
 
     // The record already holds the new values and the days left. Calling it again replays the card.
-    void Init(const Candidate& player, const Answer& answer, const scoring::Deltas& deltas);
+    void Init(const Candidate& player, const Answer& Ans, const scoring::Deltas& deltas);
 
 private:
     static constexpr float CommentFadeTime = 0.15f;

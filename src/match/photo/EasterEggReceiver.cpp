@@ -17,7 +17,7 @@ Vec2 EasterEggReceiver::FittedSize(QSizeF picture) {
 void EasterEggReceiver::Init() {
     if (!ImageNeedLoaded || ImageURL.isEmpty()) return;
     Rimage.SetSprite({});
-    Root().Set("isLoaded", false);
+    SetLoaded(false);
     setImage_NEW(ImageURL);
 }
 
@@ -34,11 +34,11 @@ void EasterEggReceiver::setImage_NEW(const QString& url) {
     }));
 }
 
-void EasterEggReceiver::Place(QSizeF picture) const {
+void EasterEggReceiver::Place(QSizeF picture) {
     const Vec2 size = FittedSize(picture);
     Rimage.SetSize(size);
     Image_Content.SetSize({Image_Content.Size().x, size.y});
-    Root().Set("isLoaded", true);
+    SetLoaded(true);
 }
 
 void EasterEggReceiver::AnimInit() const {

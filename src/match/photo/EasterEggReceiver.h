@@ -27,7 +27,13 @@ private:
     static constexpr float MaxWidth = 1150;
     static constexpr float MaxHeight = 1900;
 
-    void Place(QSizeF picture) const;
+    void Place(QSizeF picture);
+    void SetLoaded(bool isLoaded) {
+        IsLoaded = isLoaded;
+        Root().Set("isLoaded", IsLoaded);
+    }
+
+    bool IsLoaded = false;  // a picture has been placed
 
     Image Rimage = Find("Rimage");
     Widget Image_Content = Find("Image_Content");

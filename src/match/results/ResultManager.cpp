@@ -75,7 +75,7 @@ void ResultManager::OnBack() {
 
 void ResultManager::SetVFX() const {
     constexpr int kPromisesRiches = 3;
-    if (!match_.isWin) return weather::Gloom(Find("Particle_Gloom"));
+    if (!IsWin()) return weather::Gloom(Find("Particle_Gloom"));
     match_.id == kPromisesRiches ? weather::Money(Find("Particle_Money")) : weather::Joy(Find("Particle_Normal"));
 }
 

@@ -32,6 +32,7 @@ public:
     static void UpdateRootingForData(int /*mID*/) {}
 
 private:
+    bool IsWin() const { return match_.isWin; }
     void SetVFX() const;
     TweenSequence Speech() const;
     void Animate(bool isJustBooked);

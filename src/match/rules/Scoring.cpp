@@ -19,9 +19,44 @@ struct EffectRanges {
     Bounds addLarge;
 };
 
-constexpr EffectRanges kSupporterRanges{{-0.15f, -0.25f}, {-0.25f, -0.35f}, {0.15f, 0.25f}, {0.25f, 0.35f}};
-constexpr EffectRanges kFundsRanges{{-0.25f, -0.3f}, {-0.3f, -0.35f}, {0.1f, 0.2f}, {0.2f, 0.3f}};
-constexpr EffectRanges kVoterateRanges{{-0.08f, -0.1f}, {-0.15f, -0.17f}, {0.08f, 0.1f}, {0.15f, 0.17f}};
+// Each draw lies between its two bounds; the one ending in Min is nearer to zero.
+constexpr float Less_Small_Supporter_Min = -0.15f;
+constexpr float Less_Small_Supporter_Max = -0.25f;
+constexpr float Less_Large_Supporter_Min = -0.25f;
+constexpr float Less_Large_Supporter_Max = -0.35f;
+constexpr float Add_Small_Supporter_Min = 0.15f;
+constexpr float Add_Small_Supporter_Max = 0.25f;
+constexpr float Add_Large_Supporter_Min = 0.25f;
+constexpr float Add_Large_Supporter_Max = 0.35f;
+constexpr float Less_Small_Funds_Min = -0.25f;
+constexpr float Less_Small_Funds_Max = -0.3f;
+constexpr float Less_Large_Funds_Min = -0.3f;
+constexpr float Less_Large_Funds_Max = -0.35f;
+constexpr float Add_Small_Funds_Min = 0.1f;
+constexpr float Add_Small_Funds_Max = 0.2f;
+constexpr float Add_Large_Funds_Min = 0.2f;
+constexpr float Add_Large_Funds_Max = 0.3f;
+constexpr float Less_Small_Voterate_Min = -0.08f;
+constexpr float Less_Small_Voterate_Max = -0.1f;
+constexpr float Less_Large_Voterate_Min = -0.15f;
+constexpr float Less_Large_Voterate_Max = -0.17f;
+constexpr float Add_Small_Voterate_Min = 0.08f;
+constexpr float Add_Small_Voterate_Max = 0.1f;
+constexpr float Add_Large_Voterate_Min = 0.15f;
+constexpr float Add_Large_Voterate_Max = 0.17f;
+
+constexpr EffectRanges kSupporterRanges{{Less_Small_Supporter_Min, Less_Small_Supporter_Max},
+                                        {Less_Large_Supporter_Min, Less_Large_Supporter_Max},
+                                        {Add_Small_Supporter_Min, Add_Small_Supporter_Max},
+                                        {Add_Large_Supporter_Min, Add_Large_Supporter_Max}};
+constexpr EffectRanges kFundsRanges{{Less_Small_Funds_Min, Less_Small_Funds_Max},
+                                    {Less_Large_Funds_Min, Less_Large_Funds_Max},
+                                    {Add_Small_Funds_Min, Add_Small_Funds_Max},
+                                    {Add_Large_Funds_Min, Add_Large_Funds_Max}};
+constexpr EffectRanges kVoterateRanges{{Less_Small_Voterate_Min, Less_Small_Voterate_Max},
+                                       {Less_Large_Voterate_Min, Less_Large_Voterate_Max},
+                                       {Add_Small_Voterate_Min, Add_Small_Voterate_Max},
+                                       {Add_Large_Voterate_Min, Add_Large_Voterate_Max}};
 
 template <class Threshold>
 struct Damping {
@@ -29,11 +64,15 @@ struct Damping {
     float factor;
 };
 
-// For supporters and funds the threshold is a multiple of the starting value.
-constexpr Damping<float> Protect_Max_Level_1{1.5f, 0.5f};
-constexpr Damping<float> Protect_Max_Level_2{2, 0.1f};
-constexpr Damping<float> Protect_Min_Level_1{0.35f, 0.65f};
-constexpr Damping<float> Protect_Min_Level_2{0.15f, 0.25f};
+// For supporters and funds a gain is damped above a multiple of the starting value, a loss below one.
+constexpr float Protect_Max_Level_1 = 1.5f;
+constexpr float Protect_Max_Level_1_Add = 0.5f;
+constexpr float Protect_Max_Level_2 = 2;
+constexpr float Protect_Max_Level_2_Add = 0.1f;
+constexpr float Protect_Min_Level_1 = 0.35f;
+constexpr float Protect_Min_Level_1_Less = 0.65f;
+constexpr float Protect_Min_Level_2 = 0.15f;
+constexpr float Protect_Min_Level_2_Less = 0.25f;
 
 // The vote rate is widened for these, so 0.3f and 0.15f each lie just above their threshold.
 constexpr Damping<double> kHighVoterate{0.75, 0.5f};
@@ -54,11 +93,11 @@ float Draw(ValueType effect, const EffectRanges& ranges) {
 
 float AmountDamping(bool isGain, float current, float start) {
     if (isGain) {
-        if (current > Protect_Max_Level_2.threshold * start) return Protect_Max_Level_2.factor;
-        return current > Protect_Max_Level_1.threshold * start ? Protect_Max_Level_1.factor : 1;
+        if (current > Protect_Max_Level_2 * start) return Protect_Max_Level_2_Add;
+        return current > Protect_Max_Level_1 * start ? Protect_Max_Level_1_Add : 1;
     }
-    if (current < Protect_Min_Level_2.threshold * start) return Protect_Min_Level_2.factor;
-    return current < Protect_Min_Level_1.threshold * start ? Protect_Min_Level_1.factor : 1;
+    if (current < Protect_Min_Level_2 * start) return Protect_Min_Level_2_Less;
+    return current < Protect_Min_Level_1 * start ? Protect_Min_Level_1_Less : 1;
 }
 
 float VoterateDamping(bool isGain, double current) {

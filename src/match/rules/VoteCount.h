@@ -17,6 +17,13 @@ struct VoteCount {
     std::array<std::int64_t, kSeats> votes{};
     std::array<float, kSeats> shares{};
     std::optional<int> winner;  // none when the top is shared
+
+    std::int64_t TotalVote_Me() const { return votes[kPlayer]; }
+    std::int64_t TotalVote_Competitor0() const { return votes[kPlayer + 1]; }
+    std::int64_t TotalVote_Competitor1() const { return votes[kPlayer + 2]; }
+    float TotalVoterate_Me() const { return shares[kPlayer]; }
+    float TotalVoterate_Competitor0() const { return shares[kPlayer + 1]; }
+    float TotalVoterate_Competitor1() const { return shares[kPlayer + 2]; }
 };
 
 const Contestant& ContestantAt(const Candidate& match, int seat);
