@@ -86,7 +86,7 @@ protected:
 // Each comes with a manifest that vouches for it, so that the hash does not turn it away unread.
 TEST_F(MutatedBundles, OneIsPlayableOrLeavesTheCachedCopyAlone) {
     QByteArray cached = goodBundle;
-    ForEachMutation(goodBundle, [&](const QByteArray& bundle) {
+    const auto check = [&](const QByteArray& bundle) {
         if (const auto questions = Run(BundleFormat::ManifestOf(bundle), bundle)) {
             cached = bundle;
             EXPECT_GE(questions->size(), 8);
@@ -96,8 +96,14 @@ TEST_F(MutatedBundles, OneIsPlayableOrLeavesTheCachedCopyAlone) {
             }
         }
         EXPECT_TRUE(FromTheCacheAlone(cached));
-    });
-    EXPECT_NE(cached, goodBundle) << "no mutation was mild enough to be accepted";
+    };
+    // A bundle that is whole but other must be taken, whatever the random changes below happen to be.
+    auto reworded = good;
+    reworded[0].question += "？";
+    const QByteArray mild = WriteQuizzes(reworded);
+    check(mild);
+    ASSERT_EQ(cached, mild) << "a bundle with one question reworded was refused";
+    ForEachMutation(goodBundle, check);
 }
 
 TEST_F(MutatedBundles, AManifestNeverCostsTheCachedCopy) {
