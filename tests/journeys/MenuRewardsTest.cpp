@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "hub/progress/Challenges.h"
 #include "journeys/MenuVisit.h"
 #include "services/ApplovinInit.h"
@@ -126,6 +128,19 @@ TEST_F(MenuRewards, PacksAreTakenDoubledOrDropped) {
     Back();
     EXPECT_EQ(Prefs::LoadNewAmazingCardCount(), 0);
     EXPECT_EQ(Prefs::LoadAmazingCardCount(), 5);
+}
+
+TEST_F(MenuRewards, AnyPileOfPacksIsTakenAndCountedInAFewSeconds) {
+    for (const int waiting : {1000, std::numeric_limits<int>::max() / 2 + 1}) {
+        Prefs::SaveAmazingCardCount(0);
+        Prefs::SaveNewAmazingCardCount(waiting);
+        Visit();
+        WatchAd("Button_GetAmazingCardrWatchADs");
+        const int taken = Prefs::LoadAmazingCardCount();
+        EXPECT_EQ(taken, static_cast<int>(std::min<std::int64_t>(2LL * waiting, std::numeric_limits<int>::max())));
+        Wait(12);
+        EXPECT_EQ(TextOf("Text_AmazingCardCount").toInt(), taken) << waiting;
+    }
 }
 
 TEST_F(MenuRewards, ChallengesArePaidPlainOrDoubledAndOnlyOnce) {

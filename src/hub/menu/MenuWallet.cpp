@@ -6,6 +6,12 @@
 #include "ui/Screen.h"
 
 namespace tollivar {
+namespace {
+
+// No reward of the game flies more; a larger one, as a damaged save may hold, would only keep the screen busy.
+constexpr int kMostFlying = 35;
+
+}  // namespace
 
 void MenuWallet::ShowStored() {
     Text_TotalTicket.Set(PlayerPrefsHelper::LoadTicket());
@@ -18,7 +24,6 @@ Tween MenuWallet::LoginTicketsAnim() {
 
 void MenuWallet::ChallengeTicketsAnim(int tickets) {
     constexpr int kWorthOfOne = 20;
-    constexpr int kMostFlying = 35;
     PlayerPrefsHelper::AddTicket(tickets);
     const int flying = std::clamp(tickets / kWorthOfOne, 1, kMostFlying);
     FlyTickets(flying + 1, shower::kCountSeconds / static_cast<float>(flying));
@@ -27,9 +32,10 @@ void MenuWallet::ChallengeTicketsAnim(int tickets) {
 void MenuWallet::PayPacks(int packs) {
     constexpr float kCountSecondsEach = 0.275f;
     PlayerPrefsHelper::AddAmazingCardCount(packs);
-    for (int index = 0; index < packs; ++index) AddAmazingCardItem(shower::TakeOff(index), 0.55f);
+    const int flying = std::clamp(packs, 0, kMostFlying);
+    for (int index = 0; index < flying; ++index) AddAmazingCardItem(shower::TakeOff(index), 0.55f);
     Text_AmazingCardCount.RunTo(PlayerPrefsHelper::LoadAmazingCardCount(),
-                                static_cast<float>(packs) * kCountSecondsEach, Ease::Linear);
+                                static_cast<float>(flying) * kCountSecondsEach, Ease::Linear);
 }
 
 Tween MenuWallet::FlyTickets(int count, float secondsEach) {

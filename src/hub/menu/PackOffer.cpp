@@ -1,5 +1,9 @@
 #include "hub/menu/PackOffer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "hub/menu/MenuWallet.h"
 #include "services/AdOffer.h"
 #include "state/PlayerPrefsHelper.h"
@@ -49,7 +53,8 @@ void PackOffer::ShowRewardedADs_AmazingCard() const {
 }
 
 void PackOffer::FinishedRewardedAD() const {
-    PlayerPrefsHelper::SaveNewAmazingCardCount(2 * PlayerPrefsHelper::LoadNewAmazingCardCount());
+    const std::int64_t doubled = 2LL * PlayerPrefsHelper::LoadNewAmazingCardCount();
+    PlayerPrefsHelper::SaveNewAmazingCardCount(static_cast<int>(std::min<std::int64_t>(doubled, INT_MAX)));
     GetAmazingCards();
     Analytics::DesignEvent("AmazingCard:GetMenu:WatchADs:Complete");
     Analytics::DesignEvent("WatchAds:AmazingCard");
