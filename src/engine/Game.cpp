@@ -169,10 +169,6 @@ Vec2 Game::PointerPosition() {
     return {static_cast<float>(fromCentre.x()), static_cast<float>(-fromCentre.y())};
 }
 
-bool Game::HasCutOut() {
-    return !instance->window_->Insets().isNull();
-}
-
 void Game::SetInsets(QMarginsF insets) {
     window_->SetInsets(insets);
 }

@@ -46,10 +46,6 @@ public:
 
     // Where the pointer is or was last, from the centre of the canvas.
     static Vec2 PointerPosition();
-    // True also in the frame after a press too short to span one.
-    static bool IsPointerDown() { return instance->isPointerDown_ || instance->wasPressed_; }
-    // True when the safe area is not the whole screen.
-    static bool HasCutOut();
 
     // The screen as it is now, in 24-bit RGB.
     static QImage CaptureScreen();

@@ -128,10 +128,6 @@ void Widget::BringToFront() const {
     SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
-int Widget::SiblingIndex() const {
-    return *this ? static_cast<int>(Item()->parentItem()->childItems().indexOf(Item())) : 0;
-}
-
 void Widget::SetSiblingIndex(int index) const {
     if (!*this) return;
     QList<QQuickItem*> others = Item()->parentItem()->childItems();

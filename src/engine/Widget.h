@@ -48,7 +48,6 @@ public:
     // Also ends the tweens, sequences and timed calls of the widget and of all it holds.
     void Destroy() const;
     void BringToFront() const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index) const;
 
     void Show() const { SetShown(true); }
