@@ -5,7 +5,6 @@
 #include "match/rules/Turnout.h"
 #include "match/rules/VoteCount.h"
 #include "match/rules/WheelPrizes.h"
-#include "state/CandidateManager.h"
 #include "state/PlayerPrefsHelper.h"
 #include "support/FinishedMatch.h"
 #include "support/World.h"
