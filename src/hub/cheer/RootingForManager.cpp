@@ -8,7 +8,6 @@
 #include "services/PendingCheer.h"
 #include "state/CandidateManager.h"
 #include "state/CheerManager.h"
-#include "state/OfferWindow.h"
 #include "state/PlayerPrefsHelper.h"
 #include "ui/Screen.h"
 
@@ -18,6 +17,7 @@ namespace {
 using Prefs = PlayerPrefsHelper;
 
 constexpr int kPointsPerAd = 30;
+constexpr double kHoursBetweenAds = 12;
 constexpr float kSecondsUntilBack = 3.5f;
 constexpr float kSecondsUntilOffer = 2.15f;
 constexpr float kSecondsUntilToggleSounds = 0.55f;
@@ -131,7 +131,7 @@ void RootingForManager::StartOffer() {
     Image(Find("Image_CandidateIcon_RootingForLove")).SetSprite(CandidateSprite("cheer", played_));
     Text(Find("Text_RootingForLoveDesc")).SetText(QString("要不要立刻為%1增加%2點應援?").arg(name).arg(kPointsPerAd));
 
-    IsButtonRootingForLoveEnable = Clock::HoursSince(Prefs::LoadRootingForLovePreDatetime()) >= OfferWindow::kHours;
+    IsButtonRootingForLoveEnable = Clock::HoursSince(Prefs::LoadRootingForLovePreDatetime()) >= kHoursBetweenAds;
     if (Prefs::LoadRootingForNeedTips() || !IsButtonRootingForLoveEnable) return;
     if (CheerManager::instance->IsTipsRootingForLove) return;
     After(kSecondsUntilOffer, [this] { EnableRootingForLoveByTips(); });
