@@ -8,6 +8,11 @@
 
 namespace tollivar {
 
+// What values are worth in tickets, both as a match's reward and as a level's price: every 20 of funds count as one
+// supporter, and 10,000 votes make a ticket.
+inline constexpr int kFundsPerSupporter = 20;
+inline constexpr int kVotesPerTicket = 10'000;
+
 // What the player's candidate and a rival have in common, so that one rule or one row of a screen serves all three.
 // A vote rate is a fraction: 0.5 is 50 %.
 struct Contestant {

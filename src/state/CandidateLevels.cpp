@@ -10,8 +10,6 @@ namespace {
 
 constexpr float kLevelSteps = CandidateManager::Max_Levels - CandidateManager::Min_Levels;
 constexpr float kStepSpread = 0.05f;
-constexpr int kFundsPerSupporter = 20;  // what funds are worth in a price
-constexpr int kVotesPerTicket = 10'000;
 constexpr double kTightGap = 0.05;
 constexpr double kLooseGap = 0.1;
 

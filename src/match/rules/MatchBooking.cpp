@@ -73,8 +73,6 @@ void CountNightOwlDay() {
 }  // namespace
 
 int TicketReward(const Candidate& match) {
-    constexpr std::int64_t kFundsPerSupporter = 20;
-    constexpr float kVotesPerTicket = 10'000;
     constexpr float kPaidShare = 0.35f;
     const std::int64_t backing = match.supporterOnGame + match.fundsOnGame / kFundsPerSupporter;
     const float votes = match.voterateOnGame * static_cast<float>(backing);
