@@ -45,10 +45,15 @@ TEST_F(Cheer, OutsideThePeriodThereIsACountdownAndTheHistory) {
     }
     Picture("RootingFor-closed");
 
+    Take(Kind::Sound);
     Tap("Btn_History");
+    QStringList heardThenSent;
+    for (const auto& [kind, text] : driver->TakeJournal()) {
+        if (kind == Kind::Sound || kind == Kind::Event) heardThenSent << text;
+    }
+    EXPECT_THAT(heardThenSent, ElementsAre("Clip_Tap", "RootingForLove:EnterRootingForHistory:"));
     WaitForScene("RootingForHistory");
     Wait(1);
-    EXPECT_THAT(Take(Kind::Event), ElementsAre("RootingForLove:EnterRootingForHistory:"));
     Picture("RootingForHistory");
     driver->Scroll("Scroll_History", 0);
     Picture("RootingForHistory-end");

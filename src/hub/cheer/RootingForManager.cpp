@@ -72,8 +72,9 @@ void RootingForManager::BackClick() {
 }
 
 void RootingForManager::HistoryClick() {
+    Play(SFXType::Tap);
     Report("EnterRootingForHistory:");
-    TapTo("RootingForHistory");
+    Game::LoadScene("RootingForHistory");
 }
 
 void RootingForManager::LeaderboardClick() {
