@@ -44,6 +44,7 @@ public:
 
     // Saved records (CandidateManager.cpp). Reading a missing record creates and saves it.
     static Candidate GetCandidate(int id);
+    static Candidate GetCandidate(int id, bool /*unused*/) { return GetCandidate(id); }  // the flag changes nothing
     static Candidate GetSelectedCandidate();
     static std::vector<Candidate> GetAllCandidate();
     static std::optional<std::vector<Candidate>> GetUnselectedCandidateArray(int count);
@@ -59,6 +60,7 @@ public:
 
     // Levels (CandidateLevels.cpp). Only the check saves.
     static Candidate CandidateInit(int id);
+    static Candidate CandidateInit(int id, bool /*unused*/) { return CandidateInit(id); }
     static CandidateValueItem GetNextUpgradeValue(int id);
     static int GetNextUpgradePrice(int id, const CandidateValueItem& values);
     static Candidate& CandidateUpgrade(Candidate& candidate, int level);
