@@ -199,6 +199,11 @@ TEST_F(Scenes, ALabelWrapsAtFullSizeAndLeavesNoStrayCharacters) {
         EXPECT_EQ(label.Get("lineCount").toInt(), lines) << text;
         EXPECT_NEAR(label.Get("contentWidth").toDouble(), widest * 60, 2) << text;
     }
+    // A half-width comma, which a few fixed texts keep, ends a clause too: the first line is seven characters and it.
+    label.SetText("一二三四五六七,八九十甲");
+    EXPECT_EQ(label.Get("lineCount").toInt(), 2);
+    EXPECT_GT(label.Get("contentWidth").toDouble(), 7 * 60);
+    EXPECT_LT(label.Get("contentWidth").toDouble(), 8 * 60);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int kMostLines = 4;  // a longer text is a paragraph, and fills its wi
 constexpr qreal kCostOfSplitClause = 0.6;
 constexpr qreal kCostOfStub = 1.2;
 constexpr qsizetype kLongestStub = 2;
-constexpr QStringView kClauseEnds = u"，。、；：！？…」』）";
+constexpr QStringView kClauseEnds = u"，。、；：！？…」』）,;:!?";  // a few fixed texts keep half-width marks
 
 // Qt tells only subclasses whether a size was given or follows from the content.
 struct GivenSize : QQuickItem {

@@ -82,6 +82,7 @@ void ResultManager::SetVFX() const {
 TweenSequence ResultManager::Speech() const {
     constexpr float kSecondsPerCharacter = 0.025f;
     const QString comment = DrawComment(match_);
+    Text_CommentWhole.SetText(comment);
     TweenSequence speech = Sequence().Append(Rise(Image_Comment));
     speech.Append(TypeOut(Text_Comment, comment, kSecondsPerCharacter));
     if (Root().Has("Text_TitleComment_Big")) {

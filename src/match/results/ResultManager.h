@@ -47,6 +47,7 @@ private:
     Image Image_Candidate = Find("Image_Candidate");
     Widget Image_Comment = Find("Image_Comment");
     Text Text_Comment = Find("Text_Comment");
+    Text Text_CommentWhole = Find("Text_CommentWhole");
     Text Text_Loading = Find("Text_Loading");
     Widget Image_OnlineIcon = Find("Image_OnlineIcon");
     Widget Image_TotalTicket = Find("Image_TotalTicket");

@@ -53,7 +53,22 @@ SafeFrame {
         width: 1260
         height: 230
 
-        Label { objectName: "Text_Comment"; anchors { fill: parent; leftMargin: 34; rightMargin: 34 } size: 56; balanced: false }
+        // The comment is typed out, so its lines are evened out for the whole of it, which the typed part then keeps.
+        Label {
+            id: wholeComment
+            objectName: "Text_CommentWhole"
+            anchors { fill: parent; leftMargin: 34; rightMargin: 34 }
+            size: 56
+            visible: false
+        }
+        Label {
+            objectName: "Text_Comment"
+            anchors.fill: wholeComment
+            size: 56
+            balanced: false
+            leftPadding: wholeComment.leftPadding
+            rightPadding: wholeComment.rightPadding
+        }
     }
     Row {
         x: Theme.margin
