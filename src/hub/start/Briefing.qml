@@ -25,12 +25,13 @@ SafeFrame {
             Label { objectName: "Text_CandidateName"; x: 56; y: 36; size: Theme.title; color: Theme.red }
             Label { id: greeting; x: 56; y: 180; width: 600; size: 60; horizontalAlignment: Text.AlignLeft }
         }
+        // The sheet ends above the shop signs of the scenery, even on the shortest screen.
         Plate {
-            y: 680
+            y: 670
             width: parent.width
-            height: 1470
+            height: 1400
 
-            Column { id: points; objectName: "Image_Body"; anchors.centerIn: parent; spacing: 34 }
+            Column { id: points; objectName: "Image_Body"; anchors.centerIn: parent; spacing: 24 }
         }
         MainButton {
             id: done
