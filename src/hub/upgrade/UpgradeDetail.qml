@@ -3,7 +3,15 @@ import engine
 import ui
 
 Scene {
-    Backdrop { kind: Pattern.Dots; color: Theme.night; accent: Theme.pale(color, 0.08); scenery: height > 3000 ? "night_market" : "" }
+    Backdrop {
+        id: ground
+
+        kind: Pattern.Dots
+        color: Theme.night
+        accent: Theme.pale(color, 0.08)
+        // Only where the card can stand clear of the shop signs.
+        scenery: height >= 3150 ? "night_market" : ""
+    }
 
     SafeFrame {
         Header { text: "特訓中心"; backName: "Btn_Back" }
@@ -17,7 +25,8 @@ Scene {
         }
         CandidateCard {
             objectName: "Panel_Character"
-            anchors { centerIn: parent; verticalCenterOffset: 95 }
+            // Over the scenery the card ends 400 above the bottom, where the shop signs begin.
+            anchors { centerIn: parent; verticalCenterOffset: ground.scenery ? parent.height / 2 - 400 - height / 2 : 95 }
             height: Math.min(2500, parent.height - 340)
         }
     }
