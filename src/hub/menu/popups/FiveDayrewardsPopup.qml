@@ -64,7 +64,7 @@ Popup {
             drop: 0
             color: Theme.night
 
-            Label { y: 18; width: parent.width; size: 44; color: Theme.white; text: "今天蓋過了，下一章還要等" }
+            Label { y: 18; width: parent.width; size: 44; color: Theme.white; text: "剛蓋過章，下一章還要等" }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 74
