@@ -146,6 +146,11 @@ TEST_F(Results, OutAndBankruptHaveTheirOwnTitles) {
         EXPECT_THAT(Take(Journal::Kind::Sound), Contains("Clip_Wind"));
         EXPECT_FALSE(Record().isGameStart);
         Wait(3);
+        if (!isOut) {  // the bankrupt line takes two lines, evened out although it was typed
+            const QQuickItem* comment = driver->See("Text_Comment")->item;
+            EXPECT_EQ(comment->property("lineCount").toInt(), 2);
+            EXPECT_GT(comment->property("leftPadding").toDouble(), 0);
+        }
         Picture(isOut ? "ResultOut" : "ResultOut-bankrupt");
         Tap("Bnt_Upgrade");
         WaitForScene("TutorialAfterGame");
