@@ -83,7 +83,7 @@ Scene {
         }
         MainButton {
             objectName: "Button_Search"
-            anchors { centerIn: parent; verticalCenterOffset: 990 }
+            anchors { centerIn: parent; verticalCenterOffset: 1110 }  // below the sign of the temple
             icon: scene.isSearching ? "refresh" : "search"
             text: scene.isSearching ? "搜尋中…" : "搜尋好友"
         }
