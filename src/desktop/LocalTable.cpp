@@ -2,15 +2,30 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <utility>
 
 #include "engine/Clock.h"
 #include "platform/Device.h"
 
 namespace tollivar {
+namespace {
+
+// What the Table service refuses in a key.
+bool IsUsableKey(const QString& key) {
+    return std::ranges::none_of(key, [](QChar character) {
+        return character == '/' || character == '\\' || character == '#' || character == '?' ||
+               character.category() == QChar::Other_Control;
+    });
+}
+
+}  // namespace
 
 void LocalTable::Query(const TableQuery& query, std::function<void(const Rows&)> done) {
-    Clock::NextFrame(lifetime_.Guard([this, query, done] { done(Connect() ? Select(query) : std::nullopt); }));
+    Clock::NextFrame(lifetime_.Guard([this, query, done] {
+        // The service refuses a negative take, where SQLite would read every row.
+        done(Connect() && query.take >= 0 ? Select(query) : std::nullopt);
+    }));
 }
 
 void LocalTable::Write(const TableRow& row, WriteMode mode, std::function<void(WriteResult)> done) {
@@ -42,6 +57,7 @@ Table::Rows LocalTable::Select(const TableQuery& query) {
 }
 
 Table::WriteResult LocalTable::Store(TableRow row, WriteMode mode) {
+    if (!IsUsableKey(row.PartitionKey) || !IsUsableKey(row.RowKey)) return WriteResult::Failed;
     const Rows found = Select({row.PartitionKey, row.RowKey});
     if (!found) return WriteResult::Failed;
     const TableRow* old = found->empty() ? nullptr : &found->front();

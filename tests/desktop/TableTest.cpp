@@ -122,6 +122,20 @@ TEST_P(TableTest, ProfilesAreMergedAndCloudSavesReplaced) {
     EXPECT_EQ(SaveDocument("user", QString(40'000, 'x')), !azurite);
 }
 
+TEST_P(TableTest, WhatTheServiceRefusesFailsHereToo) {
+    using enum Table::WriteResult;
+    const auto write = [&](const TableRow& row, Table::WriteMode mode) {
+        return Await<Table::WriteResult>([&](auto done) { table->Write(row, mode, done); });
+    };
+    for (const QString key : {"a/b", "a\\b", "a#b", "a?b", "a\tb", "a\x7f"}) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(write({"2,3", key, {{"Name", "x"}}}, Table::WriteMode::InsertOrMerge), Failed);
+        EXPECT_FALSE(SaveDocument(key, "{}"));
+    }
+    EXPECT_EQ(write({"2,3", "", {{"Name", "x"}}}, Table::WriteMode::InsertOrMerge), Written);
+    EXPECT_FALSE(Await<Table::Rows>([&](auto done) { table->Query({"2,3", std::nullopt, -1}, done); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(, TableTest, testing::Values("Local", "Azurite"), [](const auto& run) { return run.param; });
 
 }  // namespace
