@@ -9,6 +9,7 @@
 namespace tollivar {
 namespace {
 
+constexpr int kNotFound = 404;
 constexpr int kAlreadyExists = 409;
 constexpr int kPreconditionFailed = 412;
 
@@ -42,6 +43,12 @@ Table::Rows ReadRows(const HttpReply& reply, const TableQuery& query) {
     return rows;
 }
 
+// A row that went away since it was read has changed as much as one that another writer changed.
+bool IsConflict(const HttpReply& reply, Table::WriteMode mode) {
+    if (mode == Table::WriteMode::MergeIfUnchanged && reply.status == kNotFound) return true;
+    return reply.status == kAlreadyExists || reply.status == kPreconditionFailed;
+}
+
 }  // namespace
 
 void AzureTable::Query(const TableQuery& query, std::function<void(const Rows&)> done) {
@@ -55,9 +62,9 @@ void AzureTable::Query(const TableQuery& query, std::function<void(const Rows&)>
 }
 
 void AzureTable::Write(const TableRow& row, WriteMode mode, std::function<void(WriteResult)> done) {
-    Http::instance->Send(WriteRequest(row, mode), [done = std::move(done)](const HttpReply& reply) {
+    Http::instance->Send(WriteRequest(row, mode), [mode, done = std::move(done)](const HttpReply& reply) {
         if (reply.IsSuccess()) return done(WriteResult::Written);
-        if (reply.status == kAlreadyExists || reply.status == kPreconditionFailed) return done(WriteResult::Conflict);
+        if (IsConflict(reply, mode)) return done(WriteResult::Conflict);
         Log("Table write failed: " + reply.error);
         done(WriteResult::Failed);
     });

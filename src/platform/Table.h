@@ -29,7 +29,7 @@ struct TableQuery {
 class Table {
 public:
     enum class WriteMode { Insert, MergeIfUnchanged, InsertOrMerge, InsertOrReplace };
-    // Conflict: Insert found a row there, or MergeIfUnchanged found another ETag than the row's.
+    // Conflict: Insert found a row there, or MergeIfUnchanged found another ETag than the row's, or no row.
     enum class WriteResult { Written, Conflict, Failed };
     // None when the read failed, which is not the same as no rows.
     using Rows = std::optional<std::vector<TableRow>>;

@@ -134,6 +134,11 @@ TEST_P(TableTest, WhatTheServiceRefusesFailsHereToo) {
     }
     EXPECT_EQ(write({"2,3", "", {{"Name", "x"}}}, Table::WriteMode::InsertOrMerge), Written);
     EXPECT_FALSE(Await<Table::Rows>([&](auto done) { table->Query({"2,3", std::nullopt, -1}, done); }));
+
+    // A row that went away after it was read is written again by whoever counts next.
+    const TableRow gone{
+        "0,0", "12,4", {{"AnsData", R"({"Count":[0,0,0])"}}, R"(W/"datetime'2020-01-01T00%3A00%3A00Z'")"};
+    EXPECT_EQ(write(gone, Table::WriteMode::MergeIfUnchanged), Conflict);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TableTest, testing::Values("Local", "Azurite"), [](const auto& run) { return run.param; });
