@@ -14,7 +14,9 @@ namespace {
 using Text = std::optional<QString>;
 
 void LogResponseTime(double seconds) {
-    const long long milliseconds = std::llround(seconds * 1000);
+    // Whole milliseconds, as a stopwatch counts them. The margin keeps a sum of frame times from falling just short.
+    constexpr double kMargin = 1e-6;
+    const auto milliseconds = static_cast<long long>(std::floor(seconds * 1000 + kMargin));
     Log(QString("API回應時間：%1秒 %2毫秒").arg(milliseconds / 1000).arg(milliseconds % 1000));
 }
 

@@ -60,11 +60,16 @@ TEST_F(HttpTest, OnlyWebAddressesLeaveTheProcess) {
     EXPECT_EQ(Post("not an address"), std::nullopt);
 }
 
-TEST_F(HttpTest, TheResponseTimeIsLogged) {
+TEST_F(HttpTest, TheResponseTimeIsLoggedInWholeMilliseconds) {
     http.Serve("local:", [](auto&) { return HttpReply::Answered(200); });
+    for (const double seconds : {1.234, 1.2349}) {
+        APIHelper::GetAsync("local://slow", [](auto) {});
+        world.clock.Advance(seconds);
+        EXPECT_THAT(Logged(), ElementsAre("API回應時間：1秒 234毫秒"));
+    }
     APIHelper::GetAsync("local://slow", [](auto) {});
-    world.clock.Advance(1.234);
-    EXPECT_THAT(Logged(), ElementsAre("API回應時間：1秒 234毫秒"));
+    world.Wait(0.1);
+    EXPECT_THAT(Logged(), ElementsAre("API回應時間：0秒 16毫秒"));
 }
 
 TEST_F(HttpTest, ATimeLimitAnswersOnceWithNone) {
