@@ -11,12 +11,16 @@
 namespace tollivar {
 namespace {
 
-// What the Table service refuses in a key.
+// What the Table service refuses: a key over 1 KiB of UTF-16, or one with any of these characters.
+constexpr qsizetype kLongestKey = 512;
+
+bool IsRefusedInKeys(QChar character) {
+    return character == '/' || character == '\\' || character == '#' || character == '?' ||
+           character.category() == QChar::Other_Control;
+}
+
 bool IsUsableKey(const QString& key) {
-    return std::ranges::none_of(key, [](QChar character) {
-        return character == '/' || character == '\\' || character == '#' || character == '?' ||
-               character.category() == QChar::Other_Control;
-    });
+    return key.size() <= kLongestKey && std::ranges::none_of(key, IsRefusedInKeys);
 }
 
 }  // namespace

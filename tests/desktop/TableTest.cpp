@@ -127,12 +127,14 @@ TEST_P(TableTest, WhatTheServiceRefusesFailsHereToo) {
     const auto write = [&](const TableRow& row, Table::WriteMode mode) {
         return Await<Table::WriteResult>([&](auto done) { table->Write(row, mode, done); });
     };
-    for (const QString key : {"a/b", "a\\b", "a#b", "a?b", "a\tb", "a\x7f"}) {
+    for (const QString& key : QStringList{"a/b", "a\\b", "a#b", "a?b", "a\tb", "a\x7f", QString(513, 'k')}) {
         SCOPED_TRACE(key.toStdString());
         EXPECT_EQ(write({"2,3", key, {{"Name", "x"}}}, Table::WriteMode::InsertOrMerge), Failed);
         EXPECT_FALSE(SaveDocument(key, "{}"));
     }
-    EXPECT_EQ(write({"2,3", "", {{"Name", "x"}}}, Table::WriteMode::InsertOrMerge), Written);
+    for (const QString& key : {QString(), QString(512, 'k')}) {
+        EXPECT_EQ(write({"2,3", key, {{"Name", "x"}}}, Table::WriteMode::InsertOrMerge), Written);
+    }
     EXPECT_FALSE(Await<Table::Rows>([&](auto done) { table->Query({"2,3", std::nullopt, -1}, done); }));
 
     // A row that went away after it was read is written again by whoever counts next.
