@@ -67,9 +67,8 @@ TEST_F(PackEdit, SubmittedPacksAreGoneForGood) {
     EXPECT_EQ(SpriteOf("Image_Status"), "Status/success");
     EXPECT_EQ(Counts(), "0/10");
     EXPECT_TRUE(CanTap("Button_Back"));
+    EXPECT_FALSE(CanTap("Button_Update"));
     Picture("AmazingCardEdit-given");
-    Tap("Button_Update");
-    Wait(1);
     EXPECT_EQ(PacksAfterRestart(), 10);
 }
 

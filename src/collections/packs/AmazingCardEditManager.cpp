@@ -74,6 +74,8 @@ void AmazingCardEditManager::FinishUpdate() {
         Choose(chosen);
     }
     controls_.EndSubmission(isSaved);
+    // Nothing is chosen any more, so there is nothing left to give away.
+    if (isSaved) controls_.HideSubmitButton();
 }
 
 void AmazingCardEditManager::ResetAmazingCard_Success() {
