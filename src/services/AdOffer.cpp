@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Step.h"
+#include "platform/Device.h"
 #include "services/ApplovinInit.h"
 #include "state/PlayerPrefsHelper.h"
 
@@ -14,6 +15,7 @@ constexpr float kDimmedAlpha = 0.35f;
 void SetAvailable(const Button& button, bool isAvailable) {
     button.SetAlpha(isAvailable ? 1 : kDimmedAlpha);
     button.SetInteractable(isAvailable);
+    button.Set("needsNetwork", !isAvailable && !Device::IsNetworkReachable());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ Pressable {
     property alias text: label.text
     property alias size: label.size
     property alias icon: symbol.name
+    // Set on an ad's watch button while the device is offline, so that it can say why it waits.
+    property bool needsNetwork: false
 
     width: Math.max(360, row.width + 140)
     height: 170

@@ -99,6 +99,14 @@ TEST_F(Cheer, ThePlayedCandidatesPointsAreSentAndRanked) {
                                                "RootingForLove:EnterLeaderboard:"));
 }
 
+TEST_F(Cheer, OfflineTheAdOfferSaysWhyItCannotPlay) {
+    GoOffline();
+    Open("RootingFor");
+    WaitFor("Panel_RootingForLove");
+    EXPECT_EQ(TextOf("Button_RootingForLoveWatchADs"), "連上網路才能看");
+    EXPECT_FALSE(CanTap("Button_RootingForLoveWatchADs"));
+}
+
 TEST_F(Cheer, AnAdEarnsThirtyPointsOnceInTwelveHours) {
     Open("RootingFor");
     WaitFor("Panel_RootingForLove");
