@@ -90,6 +90,7 @@ TEST_F(Menu, GoingOnlineEndsTheSavedMatchButKeepsTheRepair) {
     Prefs::SaveNickname("  ");
     Visit();
     Tap("Btn_Play");
+    EXPECT_FALSE(IsShown("Image_ModeOnlineMaintenance") || IsShown("Text_ModeProfileOffline"));
     Tap("Button_ModeOnline");
     EXPECT_EQ(SceneName(), "ProfileEdit");
     EXPECT_FALSE(Record().isGameStart);
@@ -128,6 +129,7 @@ TEST_F(Menu, OnlyALiveSingleMatchIsOfferedEvenWithNoDayLeftAndNoNetwork) {
     EXPECT_FALSE(CanTap("Btn_Cheer"));
     TapAndPicture("Btn_Play", "mode-offline");
     EXPECT_FALSE(CanTap("Button_ModeOnline") || CanTap("Button_ModeProfile"));
+    EXPECT_TRUE(IsShown("Image_ModeOnlineMaintenance") && IsShown("Text_ModeProfileOffline"));
     Tap("Button_ModeSingle");
     EXPECT_EQ(Popups(), "Continue");
 }

@@ -50,6 +50,19 @@ Popup {
         }
     }
     Choices {
-        Button { objectName: "Button_ModeProfile"; width: parent.width; color: Theme.white; icon: "pencil"; text: "個人資料" }
+        Item {
+            width: parent.width
+            height: profile.height
+
+            Button { id: profile; objectName: "Button_ModeProfile"; width: parent.width; color: Theme.white; icon: "pencil"; text: "個人資料" }
+            Tag {
+                objectName: "Text_ModeProfileOffline"
+                x: parent.width - width - 36
+                y: -30
+                visible: !profile.interactable
+                color: Theme.night
+                text: "連上網路才能看"
+            }
+        }
     }
 }
