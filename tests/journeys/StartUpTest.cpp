@@ -4,6 +4,7 @@ namespace tollivar {
 namespace {
 
 using testing::Contains;
+using testing::UnorderedElementsAreArray;
 using StartUp = Journey;
 
 TEST_F(StartUp, ANewPlayerChoosesACandidateAndIsBriefed) {
@@ -15,6 +16,16 @@ TEST_F(StartUp, ANewPlayerChoosesACandidateAndIsBriefed) {
     Wait(0.15);
     ASSERT_EQ(SceneName(), "FirstChoice");
     EXPECT_FALSE(IsShown("Btn_Done"));
+    QStringList offered;
+    QStringList unlocked;
+    for (const Driver::Sight& sight : driver->Look()) {
+        if (sight.path.section('/', -2, -2) == "Panel_Candidate") offered << sight.path.section('/', -1);
+    }
+    for (const Candidate& candidate : CandidateManager::GetAllCandidate()) {
+        if (!candidate.isLock) unlocked << QString("Tile_%1").arg(candidate.id);
+    }
+    EXPECT_EQ(unlocked.size(), 7);
+    EXPECT_THAT(offered, UnorderedElementsAreArray(unlocked));
 
     Tap("Tile_7/Panel_Anim/Candidate");
     Tap("Tile_1/Panel_Anim/Candidate");
