@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "journeys/Journey.h"
 
@@ -41,6 +42,19 @@ TEST(Programs, ABadStartIsOneLineThatNamesTheFault) {
         EXPECT_EQ(outcome.errors.size(), 1) << outcome.errors.join('\n').toStdString();
         EXPECT_TRUE(outcome.errors.join(' ').contains(named)) << named.toStdString();
     }
+}
+
+TEST(Programs, HelpNamesEveryOptionAndTheVersionIsOneLine) {
+    const Outcome help = RunProgram("tollivar", {"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--help", "--version", "--data-dir", "--settings", "--scene"}) {
+        EXPECT_TRUE(help.out.join('\n').contains(option)) << option;
+    }
+    const Outcome version = RunProgram("tollivar", {"--version"});
+    EXPECT_EQ(version.status, 0);
+    ASSERT_EQ(version.out.size(), 1);
+    EXPECT_TRUE(QRegularExpression(R"(^Tollivar \d+\.\d+\.\d+$)").match(version.out.front()).hasMatch())
+        << version.out.front().toStdString();
 }
 
 TEST(Programs, TheDriverAnswersEveryLineAndRefusesWhatCannotBeDone) {
