@@ -92,6 +92,7 @@ TEST_F(CloudSave, ASignInThatNeverCompletesUnlocksTheScreen) {
     Picture("CloudData");
     Tap("Button_Login");
     Wait(14.5);
+    EXPECT_FALSE(FBsInit::instance->IsLogin()) << "the desktop's social login never signs in";
     Back();
     Picture("CloudData-signing-in");
     EXPECT_FALSE(CanTap("Button_Back"));
