@@ -1,4 +1,5 @@
 #include "journeys/Journey.h"
+#include "support/FullDisk.h"
 
 namespace tollivar {
 namespace {
@@ -70,6 +71,22 @@ TEST_F(StartUp, ADamagedSaveIsReportedBeforeTheGameGoesOn) {
     Picture("Notice");
     Tap("Button_OK");
     WaitForScene("FirstChoice");
+}
+
+TEST_F(StartUp, AFullDiskIsReportedAndTheGameSavesOnceThereIsRoom) {
+    Open("Disclaimer");
+    WaitForScene("FirstChoice");
+    {
+        const FullDisk full;
+        Tap("Tile_1/Panel_Anim/Candidate");
+        Wait(0.1);
+    }
+    EXPECT_EQ(TextOf("Text_Title"), "進度存不進去");
+    Picture("Notice-full-disk");
+    Tap("Button_OK");
+    Tap("Tile_7/Panel_Anim/Candidate");
+    Restart();
+    EXPECT_EQ(PlayerPrefsHelper::LoadSelectedCandidateID(), 7);
 }
 
 }  // namespace
