@@ -9,6 +9,7 @@ namespace tollivar {
 namespace {
 
 void SetLock(int id, bool isLock) {
+    if (id < 0 || id >= kCandidateCount) return;  // an offer that names nobody
     Candidate candidate = CandidateManager::GetCandidate(id);
     candidate.isLock = isLock;
     PlayerPrefsHelper::SaveCandidate(id, candidate);

@@ -92,6 +92,9 @@ TEST_F(Candidates, NumbersThatWouldOverflowTheRulesAreBoundedOnReading) {
 
 TEST_F(Candidates, LocksDecideWhoMayBeARival) {
     Select(2, 30);
+    for (const int outside : {-1, Manager::CandidateCount}) Manager::UnlockCandidate(outside);
+    EXPECT_EQ(Manager::GetUnlockCandidateCount(), 7) << "an id outside the cast unlocks nobody";
+    EXPECT_FALSE(store.HasKey("CANDIDATE_-1") || store.HasKey("CANDIDATE_15"));
     EXPECT_THAT(Manager::GetUnselectedCandidateIDArray_ExcludeLock(), UnorderedElementsAre(0, 1, 3, 4, 7, 12));
     Manager::UnlockAllHiddenCandidate();
     EXPECT_EQ(Manager::GetUnlockCandidateCount(), 10);
