@@ -97,13 +97,17 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments().mid(1);
-    if (arguments.isEmpty() || arguments.size() > 2 || (arguments[0] == "--cast" && arguments.size() != 2)) {
-        QTextStream(stderr) << "Usage: tollivar-sheets OUTDIR [PREFIX] | tollivar-sheets --cast FILE\n";
-        return 2;
+    const bool isCast = !arguments.isEmpty() && arguments[0] == "--cast";
+    // Any other option is a question, not a folder to fill.
+    if (arguments.isEmpty() || arguments.size() > 2 || (isCast && arguments.size() != 2) ||
+        (!isCast && arguments[0].startsWith('-'))) {
+        QTextStream(arguments.value(0) == "--help" ? stdout : stderr)
+            << "Usage: tollivar-sheets OUTDIR [PREFIX] | tollivar-sheets --cast FILE\n";
+        return arguments.value(0) == "--help" ? 0 : 2;
     }
     tollivar::Sprites sprites;
     tollivar::AddArt(sprites);
-    if (arguments[0] == "--cast") {
+    if (isCast) {
         if (tollivar::CastSheet().save(arguments[1])) return 0;
         QTextStream(stderr) << "Cannot write " << arguments[1] << '\n';
         return 1;
