@@ -227,7 +227,7 @@ TEST_F(Results, WithoutAnAdTheWheelSaysSoAndCanBeLeft) {
     OpenWheel();
     Wait(3);
     EXPECT_FALSE(CanTap("Button_StartADs"));
-    EXPECT_EQ(TextOf("Text_NoStart"), "廣告還在路上……");
+    EXPECT_EQ(TextOf("Text_NoStart"), "連上網路才能看");
     Picture("LuckyWheel-no-ad");
     Tap("LuckyWheel/Button_Close");
     EXPECT_TRUE(CanTap("Bnt_Replay"));

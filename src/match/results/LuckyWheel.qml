@@ -92,7 +92,7 @@ Scrim {
             anchors.centerIn: start
             visible: !start.interactable
             textName: "Text_NoStart"
-            text: back.visible ? "廣告還在路上……" : "好運轉起來！"
+            text: !back.visible ? "好運轉起來！" : start.needsNetwork ? "連上網路才能看" : "廣告還在路上……"
             size: Theme.large
             color: Theme.night
         }
