@@ -153,6 +153,32 @@ TEST_F(Match, AnEventUsesNoDay) {
     OpenQuestion();
 }
 
+TEST_F(Match, AnEventsNewTotalsAreFirstShownOnItsCard) {
+    const auto totals = [this] {
+        return TextOf("Panel_Supporter_Main") + TextOf("Panel_Funds_Main") + TextOf("Panel_Voterate_Main");
+    };
+    Begin([](Candidate& player) { player.EventDays = 2; });
+    OpenQuestion();
+    GiveAnswer();
+    EndDay();
+    WaitFor("Panel_Event/Panel_Ans_0");
+    const QString before = totals();
+
+    Tap("Panel_Event/Panel_Ans_0");
+    for (int frame = 0; !CanTap("Btn_ResultDone"); ++frame) {
+        ASSERT_LT(frame, 600) << "the card never offers its Done";
+        ASSERT_TRUE(!IsShown("Panel_CandidateValue") || totals() == before)
+            << "on the bar first: " << totals().toStdString();
+        Wait(1.0 / 60);
+    }
+    Wait(1);
+    EXPECT_FALSE(IsShown("Panel_CandidateValue"));
+    Picture("Game-event-answer");
+    EndDay();
+    Wait(5);
+    EXPECT_NE(totals(), before);
+}
+
 TEST_F(Match, TheRivalsMenuComparesEveryoneAndHoldsTheBubbles) {
     PlayerPrefsHelper::SaveNickname("  <b>巷口鹽酥雞永遠要加九層塔的那位熱心里民</b> ");
     Begin([](Candidate& player) {

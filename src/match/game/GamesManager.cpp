@@ -101,7 +101,6 @@ bool GamesManager::OpenQuestion(QuizKind kind, QuizReceiver& panel) {
 
 void GamesManager::ClickNormalQuizAnswer(int index) {
     TakeAnswer(QuizKind::Normal, quiz_, index);
-    Panel_CandidateValue.Hide();  // the result card is to break the news
     screenshot_.EnableShutter();
     stage_.ShowAnswer(answer_, [this] { ShowPhotoOrResult(); });
 }
@@ -125,6 +124,7 @@ void GamesManager::TakeAnswer(QuizKind kind, const QuizReceiver& panel, int inde
     isAwaitingDone_ = true;
 
     userSelection_.InitSelected(round);
+    Panel_CandidateValue.Hide();  // the result card is to break the news
     status_.Init();
     LoadAnswerPicture();
 }
