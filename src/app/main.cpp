@@ -1,11 +1,51 @@
 #include <QGuiApplication>
+#include <cstdio>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "app/Application.h"
 #include "app/LiveWindow.h"
 
 using namespace tollivar;
+
+namespace {
+
+// Qt ends the program when it cannot open a display, telling the player to reinstall. While it tries, its messages
+// are held back: a failure becomes one line and the exit of a bad start, a success hands them on.
+class DisplayOpening {
+public:
+    DisplayOpening() : previous_(qInstallMessageHandler(&DisplayOpening::Hold)) {}
+    DisplayOpening(const DisplayOpening&) = delete;
+    DisplayOpening& operator=(const DisplayOpening&) = delete;
+    ~DisplayOpening() {
+        qInstallMessageHandler(previous_);
+        for (const Held& message : held_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            previous_(message.type, context, message.text);
+        }
+        held_.clear();
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type != QtFatalMsg) return held_.push_back({type, context.category, text});
+        std::fputs("tollivar: needs a display to show its window, and none could be opened\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    static inline std::vector<Held> held_;
+    QtMessageHandler previous_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     Application::Introduce();
@@ -17,7 +57,11 @@ int main(int argc, char** argv) try {
 
     // Items paint their pictures as the frame is put together, and the sprite cache belongs to the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
-    const QGuiApplication qt(argc, argv);
+    std::optional<QGuiApplication> qt;
+    {
+        const DisplayOpening opening;
+        qt.emplace(argc, argv);
+    }
     QGuiApplication::setDesktopFileName("tollivar");
     options.size = LiveWindow::FittingSize();
 

@@ -16,8 +16,10 @@ struct Outcome {
     QStringList errors;
 };
 
-Outcome RunProgram(const QString& name, const QStringList& arguments, const QStringList& input = {}) {
+Outcome RunProgram(const QString& name, const QStringList& arguments, const QStringList& input = {},
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
     for (const QString& line : input) program.write(line.toUtf8() + '\n');
     program.closeWriteChannel();
@@ -42,6 +44,21 @@ TEST(Programs, ABadStartIsOneLineThatNamesTheFault) {
         EXPECT_EQ(outcome.errors.size(), 1) << outcome.errors.join('\n').toStdString();
         EXPECT_TRUE(outcome.errors.join(' ').contains(named)) << named.toStdString();
     }
+}
+
+TEST(Programs, WithNoDisplayTheGameSaysSoInOneLine) {
+    const QTemporaryDir folder;
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) bare.remove(name);
+    QProcessEnvironment unreachable = bare;
+    unreachable.insert("DISPLAY", ":97");  // no server answers there
+    for (const QProcessEnvironment& environment : {bare, unreachable}) {
+        const Outcome outcome = RunProgram("tollivar", {"--data-dir", folder.path()}, {}, environment);
+        EXPECT_EQ(outcome.status, EXIT_FAILURE);
+        ASSERT_EQ(outcome.errors.size(), 1) << outcome.errors.join('\n').toStdString();
+        EXPECT_TRUE(outcome.errors.front().contains("display")) << outcome.errors.front().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("save.db")));
 }
 
 TEST(Programs, HelpNamesEveryOptionAndTheVersionIsOneLine) {
