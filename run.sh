@@ -6,7 +6,8 @@ root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
 (
     cd "$root"
-    [[ -f build/build.ninja ]] || cmake --preset dev -DTOLLIVAR_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
+    # Compiled as ./test.sh compiles, so that it builds on this and adds only the tests.
+    [[ -f build/build.ninja ]] || cmake --preset dev -DTOLLIVAR_TESTS=OFF
     cmake --build --preset dev --target tollivar tollivar-drive
 )
 exec "$root/build/bin/tollivar" "$@"
