@@ -116,6 +116,7 @@ TEST_F(MatchCards, AUsedCardMovesThePlayerAndSpendsNoDay) {
         return ShownCard().SupporterProbability == 1 && ShownCard().Supporter != ValueType::None;
     });
     const Candidate before = Record();
+    const QString shownBefore = TextOf("Panel_Supporter_Main");
     Tap("Button_Use");
     EXPECT_THAT(Take(Event), Contains(event + "Used"));
     EXPECT_NE(Record().supporterOnGame, before.supporterOnGame);
@@ -123,6 +124,8 @@ TEST_F(MatchCards, AUsedCardMovesThePlayerAndSpendsNoDay) {
     Wait(1.4);
     EXPECT_EQ(TextOf("Panel_Supporter_Current"), "5000萬");
     EXPECT_FALSE(IsShown("Btn_ResultDone"));
+    // Only the result breaks the news.
+    EXPECT_TRUE(!IsShown("Panel_CandidateValue") || TextOf("Panel_Supporter_Main") == shownBefore);
     Wait(2);
     const QString total = TextOf("Panel_Supporter_Current");
     EXPECT_THAT(CandidateManager::GetCandidateDefaultValue(0).UseAmazingCardCommentStrArray,

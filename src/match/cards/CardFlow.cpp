@@ -129,6 +129,7 @@ void CardFlow::ClickAmazingCardResultDone() {
     if (!match_.record.IsInRace()) return Game::LoadScene("ResultOut");
     match_.IsUseAmazingCardLock = false;
     result_.Root().Hide();
+    Panel_CandidateValue.Show();
     status_.AnimInit(match_.lastDeltas, /*mIsEvent=*/true);
     stage_.SetCandidateSprite();
 }
@@ -168,6 +169,7 @@ void CardFlow::ApplyToPlayer(const QStringList& comments) {
     match_.Calculation(card_play::RollEffects(table_.Card()));
     scoring::MarkEveryone(match_.record);
     table_.Root().Hide();
+    Panel_CandidateValue.Hide();  // the result is to break the news
     result_.Init(match_.record, Random::Pick(comments), match_.lastDeltas);
     result_.Root().Show();
     SaveAndRefresh();

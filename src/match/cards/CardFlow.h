@@ -61,6 +61,7 @@ private:
     AmazingCardManager catalogue_;
     std::optional<int> giverId_;  // the candidate of the rival whose gift is waiting
 
+    Widget Panel_CandidateValue = Find("Panel_CandidateValue");
     PackButton button_{Find("Button_AmazingCard")};
     PackIntro intro_;
     CardTable table_{Find("Panel_AmazingCardUsed")};
