@@ -130,6 +130,17 @@ TEST_F(MenuRewards, PacksAreTakenDoubledOrDropped) {
     EXPECT_EQ(Prefs::LoadAmazingCardCount(), 5);
 }
 
+TEST_F(MenuRewards, OfflineThePacksAdSaysItNeedsTheNetwork) {
+    GoOffline();
+    Prefs::SaveNewAmazingCardCount(2);
+    Visit();
+    EXPECT_EQ(TextOf("Button_GetAmazingCardrWatchADs"), "連上網路才能看");
+    EXPECT_FALSE(CanTap("Button_GetAmazingCardrWatchADs"));
+    Picture("Menu-two-packs-offline");
+    Tap("Button_GetAmazingCardGet");
+    EXPECT_EQ(Prefs::LoadAmazingCardCount(), 2);
+}
+
 TEST_F(MenuRewards, AnyPileOfPacksIsTakenAndCountedInAFewSeconds) {
     for (const int waiting : {1000, std::numeric_limits<int>::max() / 2 + 1}) {
         Prefs::SaveAmazingCardCount(0);

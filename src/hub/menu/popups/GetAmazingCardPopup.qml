@@ -31,6 +31,11 @@ Popup {
     Message { y: 1000; size: Theme.small; color: Theme.slate; text: "選戰中可以拆開來用，現在不收就沒囉" }
     Choices {
         MainButton { objectName: "Button_GetAmazingCardGet"; text: "收下！" }
-        Button { objectName: "Button_GetAmazingCardrWatchADs"; width: parent.width; icon: "ad"; text: "看廣告，拿雙倍" }
+        Button {
+            objectName: "Button_GetAmazingCardrWatchADs"
+            width: parent.width
+            icon: "ad"
+            text: needsNetwork ? "連上網路才能看" : "看廣告，拿雙倍"
+        }
     }
 }
