@@ -6,8 +6,14 @@ root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
 (
     cd "$root"
+    build=(cmake --build --preset dev --target tollivar tollivar-drive)
     # Compiled as ./test.sh compiles, so that it builds on this and adds only the tests.
     [[ -f build/build.ninja ]] || cmake --preset dev -DTOLLIVAR_TESTS=OFF
-    cmake --build --preset dev --target tollivar tollivar-drive
+    if ! "${build[@]}"; then
+        # Another compiler may warn where Debian 12's does not; the game is built all the same.
+        echo "Building again with warnings allowed."
+        cmake --preset dev -DTOLLIVAR_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
+        "${build[@]}"
+    fi
 )
 exec "$root/build/bin/tollivar" "$@"
