@@ -46,9 +46,10 @@ public:
 
     QSizeF NativeSize(const QString& path) const override {
         if (const auto known = sizes_.constFind(path); known != sizes_.cend()) return *known;
-        // A path may come from downloaded content, and must not lead out of the folder.
-        if (path.contains("..") || !QFile::exists(FileOf(path))) return {};
-        return sizes_[path] = ViewBoxSize(FileOf(path));
+        // A path may come from downloaded content, and must not lead out of the folder. Paths of other sources are
+        // asked for again and again, so what is not here is remembered too.
+        const bool isHere = !path.contains("..") && QFile::exists(FileOf(path));
+        return sizes_[path] = isHere ? ViewBoxSize(FileOf(path)) : QSizeF();
     }
 
     void Paint(const QString& path, QPainter& painter) const override {
