@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/GameData.h"
 
@@ -18,6 +18,7 @@ namespace {
 
 constexpr char kMagic[8] = {'T', 'L', 'V', 'P', 'I', 'C', '1', '\n'};
 constexpr QLatin1String kSuffix{".picture"};
+constexpr QLatin1String kPartSuffix{".part"};
 // The magic, the width, height, format and bytes per line, the pixels' checksum and the key's length.
 constexpr qint64 kFixedHeaderBytes = sizeof(kMagic) + 4 * 4 + 8 + 4;
 
@@ -118,11 +119,19 @@ void PictureStore::Store(const QString& key, const QImage& image) {
     const qint64 bytes = header.size() + image.sizeInBytes();
     if (bytes > mostBytes_ || !QDir().mkpath(folder_)) return;
 
+    // Written beside its place and then renamed over it, so that a write cut short leaves no half picture. A cache
+    // needs no flush to the disk, which would hold up the frames: what a crash loses fails its checksum.
     const QString path = FileOf(key);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() ||
-        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes() ||
-        !file.commit()) {
+    const QString part = path + kPartSuffix;
+    QFile file(part);
+    const bool isWritten =
+        file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
+        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes();
+    file.close();
+    std::error_code failure;
+    if (isWritten) std::filesystem::rename(part.toStdString(), path.toStdString(), failure);
+    if (!isWritten || failure) {
+        QFile::remove(part);
         return;
     }
     QHash<QString, Kept>& index = Index();
@@ -138,9 +147,11 @@ void PictureStore::Store(const QString& key, const QImage& image) {
 
 // The time of its last use, kept as the file's, tells which pictures to let go first.
 void PictureStore::Use(const QString& file, qint64 bytes) {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QFile(file).setFileTime(now, QFileDevice::FileModificationTime);
-    if (index_) (*index_)[file] = {bytes, now.toMSecsSinceEpoch(), ++turns_};
+    // To the nanosecond, so that uses in quick succession keep their order for the next run too.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code ignored;
+    std::filesystem::last_write_time(file.toStdString(), now, ignored);
+    if (index_) (*index_)[file] = {bytes, now.time_since_epoch().count(), ++turns_};
 }
 
 qint64 PictureStore::Bytes() {
@@ -163,7 +174,9 @@ QHash<QString, PictureStore::Kept>& PictureStore::Index() {
             QFile::remove(file.filePath());
             continue;
         }
-        (*index_)[file.filePath()] = {file.size(), file.lastModified().toMSecsSinceEpoch()};
+        std::error_code unknown;
+        const auto used = std::filesystem::last_write_time(file.filePath().toStdString(), unknown);
+        (*index_)[file.filePath()] = {file.size(), unknown ? 0 : used.time_since_epoch().count()};
     }
     return *index_;
 }

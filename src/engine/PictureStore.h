@@ -30,7 +30,7 @@ public:
 private:
     struct Kept {
         qint64 bytes;
-        qint64 used;      // milliseconds since the epoch
+        qint64 used;      // the file's time, in the ticks of the files' clock
         qint64 turn = 0;  // of its last use in this run, which orders uses within the clock's tick
         bool operator<(const Kept& other) const { return std::tie(used, turn) < std::tie(other.used, other.turn); }
     };

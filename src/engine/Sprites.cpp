@@ -21,6 +21,7 @@ constexpr qsizetype kCacheBytes = qsizetype{6} << 20;
 constexpr qint64 kSlowPaintingNanoseconds = 1'000'000;
 // Long enough after a picture is shown that its frame is finished, and the writing falls outside any start.
 constexpr std::chrono::milliseconds kStoreAfter{250};
+constexpr std::chrono::milliseconds kStoreBetween{50};
 
 // Reads no further than the opening tag: a scene asks the size of many drawings that it may never show.
 QSizeF ViewBoxSize(const QString& svgFile) {
@@ -135,8 +136,7 @@ Sprites::Sprites() : cache_(kCacheBytes) {
     Add(std::make_unique<EmojiSource>());
     Add(std::make_unique<SvgFolder>(GameDataPath("assets/sprites")));
     storing_.setSingleShot(true);
-    storing_.setInterval(kStoreAfter);
-    QObject::connect(&storing_, &QTimer::timeout, &storing_, [this] { StorePainted(); });
+    QObject::connect(&storing_, &QTimer::timeout, &storing_, [this] { StoreOnePainted(); });
 }
 
 Sprites::~Sprites() {
@@ -153,6 +153,15 @@ void Sprites::StorePainted() {
     for (const auto& [key, image] : std::exchange(unstored_, {})) {
         if (store_) store_->Store(key, image);
     }
+}
+
+// One at a time, so that no turn of the event loop holds up a frame for long.
+void Sprites::StoreOnePainted() {
+    if (unstored_.empty()) return;
+    const auto [key, image] = unstored_.front();
+    unstored_.erase(unstored_.begin());
+    if (store_) store_->Store(key, image);
+    if (!unstored_.empty()) storing_.start(kStoreBetween);
 }
 
 void Sprites::Add(std::unique_ptr<SpriteSource> source) {
@@ -208,7 +217,7 @@ QImage Sprites::Cached(const QString& key, QSize pixels, const std::function<voi
         if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
         if (instance->store_ && painting.nsecsElapsed() >= kSlowPaintingNanoseconds) {
             instance->unstored_.emplace_back(sizedKey, image);
-            if (!instance->storing_.isActive()) instance->storing_.start();
+            if (!instance->storing_.isActive()) instance->storing_.start(kStoreAfter);
         }
     }
     instance->cache_.insert(sizedKey, new QImage(image), image.sizeInBytes());

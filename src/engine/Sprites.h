@@ -53,6 +53,7 @@ public:
 private:
     const SpriteSource* SourceOf(const QString& path) const;
     void StorePainted();
+    void StoreOnePainted();
 
     std::vector<std::unique_ptr<SpriteSource>> sources_;
     QCache<QString, QImage> cache_;

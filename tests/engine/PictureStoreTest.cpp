@@ -119,7 +119,7 @@ TEST(PictureStore, LetsTheLeastRecentlyUsedGoToStayWithinItsBound) {
 
 TEST(PictureStore, ClearsAwayWhatAWriteCutShortLeft) {
     const QTemporaryDir folder;
-    QFile left(folder.filePath("3f2a.picture.Xq81Tz"));
+    QFile left(folder.filePath("3f2a.picture.part"));
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("half a picture");
     left.close();
