@@ -18,6 +18,9 @@
 namespace tollivar {
 namespace {
 
+// Pictures at a few sizes of window: every scene at one size takes about half of this.
+constexpr qint64 kStoredPictureBytes = qint64{128} << 20;
+
 QString MadeFolder(const QString& path) {
     if (!QDir().mkpath(path)) throw StartError(QString(R"(cannot make the data folder "%1")").arg(path));
     return path;
@@ -67,6 +70,8 @@ Application::Application(const Options& options, const Settings& settings)
     if (store_.HowItOpened() == PreferenceStore::Opening::InUse) throw SaveInUse(options.dataDir);
     if (options.isLive) audio_.emplace();
     AddArt(game_.Pictures());
+    game_.Pictures().KeepOnDisk(std::make_unique<PictureStore>(options.dataDir + "/cache/pictures",
+                                                               PictureStore::ArtVersion(), kStoredPictureBytes));
     StartServices(options, settings);
     WatchSave();
 }

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextLayout>
@@ -16,6 +17,11 @@ namespace tollivar {
 namespace {
 
 constexpr qsizetype kCacheBytes = qsizetype{6} << 20;
+// Reading a picture back takes a small part of this, even a whole screen of one.
+constexpr qint64 kSlowPaintingNanoseconds = 1'000'000;
+// Long enough after a picture is shown that its frame is finished, and the writing falls outside any start.
+constexpr std::chrono::milliseconds kStoreAfter{250};
+constexpr std::chrono::milliseconds kStoreBetween{50};
 
 // Reads no further than the opening tag: a scene asks the size of many drawings that it may never show.
 QSizeF ViewBoxSize(const QString& svgFile) {
@@ -41,9 +47,10 @@ public:
 
     QSizeF NativeSize(const QString& path) const override {
         if (const auto known = sizes_.constFind(path); known != sizes_.cend()) return *known;
-        // A path may come from downloaded content, and must not lead out of the folder.
-        if (path.contains("..") || !QFile::exists(FileOf(path))) return {};
-        return sizes_[path] = ViewBoxSize(FileOf(path));
+        // A path may come from downloaded content, and must not lead out of the folder. Paths of other sources are
+        // asked for again and again, so what is not here is remembered too.
+        const bool isHere = !path.contains("..") && QFile::exists(FileOf(path));
+        return sizes_[path] = isHere ? ViewBoxSize(FileOf(path)) : QSizeF();
     }
 
     void Paint(const QString& path, QPainter& painter) const override {
@@ -128,6 +135,33 @@ void PaintEmoji(QPainter& painter, const QString& emoji, const QRectF& square) {
 Sprites::Sprites() : cache_(kCacheBytes) {
     Add(std::make_unique<EmojiSource>());
     Add(std::make_unique<SvgFolder>(GameDataPath("assets/sprites")));
+    storing_.setSingleShot(true);
+    QObject::connect(&storing_, &QTimer::timeout, &storing_, [this] { StoreOnePainted(); });
+}
+
+Sprites::~Sprites() {
+    StorePainted();
+}
+
+void Sprites::KeepOnDisk(std::unique_ptr<PictureStore> store) {
+    StorePainted();
+    store_ = std::move(store);
+}
+
+void Sprites::StorePainted() {
+    storing_.stop();
+    for (const auto& [key, image] : std::exchange(unstored_, {})) {
+        if (store_) store_->Store(key, image);
+    }
+}
+
+// One at a time, so that no turn of the event loop holds up a frame for long.
+void Sprites::StoreOnePainted() {
+    if (unstored_.empty()) return;
+    const auto [key, image] = unstored_.front();
+    unstored_.erase(unstored_.begin());
+    if (store_) store_->Store(key, image);
+    if (!unstored_.empty()) storing_.start(kStoreBetween);
 }
 
 void Sprites::Add(std::unique_ptr<SpriteSource> source) {
@@ -174,9 +208,18 @@ QImage Sprites::Cached(const QString& key, QSize pixels, const std::function<voi
     const QString sizedKey = QString("%1x%2 ").arg(pixels.width()).arg(pixels.height()) + key;
     if (const QImage* cached = instance->cache_.object(sizedKey)) return *cached;
 
-    QImage image = Painting(pixels, paint);
-    // An opaque picture is copied instead of blended, and spares the drawing of what lies below.
-    if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    QImage image = instance->store_ ? instance->store_->Load(sizedKey) : QImage();
+    if (image.isNull()) {
+        QElapsedTimer painting;
+        painting.start();
+        image = Painting(pixels, paint);
+        // An opaque picture is copied instead of blended, and spares the drawing of what lies below.
+        if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+        if (instance->store_ && painting.nsecsElapsed() >= kSlowPaintingNanoseconds) {
+            instance->unstored_.emplace_back(sizedKey, image);
+            if (!instance->storing_.isActive()) instance->storing_.start(kStoreAfter);
+        }
+    }
     instance->cache_.insert(sizedKey, new QImage(image), image.sizeInBytes());
     return image;
 }

@@ -3,10 +3,12 @@
 #include <QCache>
 #include <QImage>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/PictureStore.h"
 #include "engine/Singleton.h"
 
 class QPainter;
@@ -31,8 +33,12 @@ public:
     // Starts with the drawings in assets/sprites (the path of "Icon/back.svg" is "Icon/back") and the emoji
     // ("Emoji/🎁").
     Sprites();
+    ~Sprites();
 
     void Add(std::unique_ptr<SpriteSource> source);
+    // From now on a picture that was slow to paint is also kept there, a little after it is first shown, and read
+    // from there instead of painted again.
+    void KeepOnDisk(std::unique_ptr<PictureStore> store);
 
     static QSizeF NativeSize(const QString& path);
     // Every picture whose path starts with the prefix, numbers in natural order.
@@ -46,9 +52,14 @@ public:
 
 private:
     const SpriteSource* SourceOf(const QString& path) const;
+    void StorePainted();
+    void StoreOnePainted();
 
     std::vector<std::unique_ptr<SpriteSource>> sources_;
     QCache<QString, QImage> cache_;
+    std::unique_ptr<PictureStore> store_;
+    std::vector<std::pair<QString, QImage>> unstored_;
+    QTimer storing_;
 };
 
 // Paints one colour emoji to fill the square, under any transform.

@@ -36,7 +36,12 @@ Lab::Start Lab::StartGame(Save save) {
 }
 
 QJsonObject Lab::Trial(const QString& name) {
-    return TrialOn(name, NewDataDir(Save::Full));
+    const QString dataDir = NewDataDir(Save::Full);
+    if (!QDir().mkpath(folder_.filePath("pictures")) || !QDir().mkpath(dataDir + "/cache") ||
+        !QFile::link(folder_.filePath("pictures"), dataDir + "/cache/pictures")) {
+        throw StartError("cannot share the pictures between trials in " + folder_.path());
+    }
+    return TrialOn(name, dataDir);
 }
 
 QString Lab::NewDataDir(Save save) {

@@ -20,7 +20,8 @@ public:
 
     Start StartBareWindow() const;
     Start StartGame(Save save);
-    // On a copy of the full save.
+    // On a copy of the full save. All trials share the pictures that the game keeps on disk, as one player's starts
+    // do: the first to show a picture paints it.
     QJsonObject Trial(const QString& name);
 
 private:

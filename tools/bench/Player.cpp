@@ -51,7 +51,9 @@ void Player::Frame() {
     const Stopwatch watch;
     Driver::Frame();
     times_.logic.push_back(input + watch.Milliseconds());
-    if (DrawIfDue()) times_.drawn.push_back(input + watch.Milliseconds());
+    if (!DrawIfDue()) return;
+    times_.drawn.push_back(input + watch.Milliseconds());
+    if (std::exchange(drawnScene_, Game::SceneName()) == Game::SceneName()) times_.later.push_back(times_.drawn.back());
 }
 
 void Player::SendMouse(QEvent::Type type, QPointF pixel) {
@@ -65,6 +67,7 @@ double Player::ChangeScene(const QString& scene) {
     Open(scene);
     if (Game::SceneName() != scene) throw DriveError(scene + " led straight on to " + Game::SceneName());
     while (!DrawIfDue()) QCoreApplication::processEvents();
+    drawnScene_ = scene;
     return watch.Milliseconds();
 }
 

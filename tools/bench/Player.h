@@ -12,6 +12,7 @@ public:
     struct FrameTimes {
         std::vector<double> logic;  // of every frame: its input, its step and its replies
         std::vector<double> drawn;  // of every frame that was drawn: the same, and the drawing
+        std::vector<double> later;  // of those, all but each scene's first
     };
 
     explicit Player(const Options& options);
@@ -40,6 +41,7 @@ private:
     void Skip(double seconds);
 
     Shutter shutter_;
+    QString drawnScene_;  // the scene that the last drawn frame showed
     FrameTimes times_;
     double inputMilliseconds_ = 0;
 };

@@ -17,9 +17,11 @@ constexpr int kRounds = 3;
 
 constexpr double kStartTimesBare = 4;
 constexpr double kFullSaveTimesFresh = 1.5;
-constexpr double kSceneChangeTimesBare = 3;
+constexpr double kSceneChangeTimesBare = 2.5;
 constexpr double kLogicMilliseconds = 2;
 constexpr double kFrameMilliseconds = 16;
+// A stutter that anyone would see; a scene's first frame is the scene change's.
+constexpr double kWorstFrameMilliseconds = 33;
 constexpr double kMemoryTimesBare = 3;
 constexpr double kMemoryGrowth = 1.05;
 constexpr double kIdleShareOfCpu = 0.001;
@@ -115,6 +117,8 @@ private:
         const Rounds matches = Repeat("match");
         Row("game logic, 99th percentile, a match", MedianOf(matches, "logic"), kLogicMilliseconds, "ms");
         DrawnFrames("a match", matches);
+        Row("worst drawn frame of a match, first ones aside", MedianOf(matches, "worstLater"), kWorstFrameMilliseconds,
+            "ms", "each scene's first frame is its change");
         DrawnFrames("scrolling cards", Repeat("cards"));
         DrawnFrames("lists opening", Repeat("lists"));
     }

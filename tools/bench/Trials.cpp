@@ -68,11 +68,12 @@ QJsonObject TourScenes(const Options& options) {
 }
 
 QJsonObject SlowFrames(Player& player) {
-    const auto [logic, drawn] = player.TakeFrameTimes();
+    const auto [logic, drawn, later] = player.TakeFrameTimes();
     return {{"logic", Percentile(logic, kSlowFrames)},
             {"drawn", Percentile(drawn, kSlowFrames)},
             {"usual", Median(drawn)},
             {"worst", Percentile(drawn, 1)},
+            {"worstLater", Percentile(later, 1)},
             {"frames", static_cast<int>(drawn.size())}};
 }
 
