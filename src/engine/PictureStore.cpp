@@ -7,24 +7,30 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#ifdef __linux__
+#include <link.h>
+#endif
 
 #include "engine/GameData.h"
 
 namespace tollivar {
 namespace {
 
-constexpr char kMagic[8] = {'T', 'L', 'V', 'P', 'I', 'C', '1', '\n'};
+constexpr char kMagic[8] = {'T', 'L', 'V', 'P', 'I', 'C', '2', '\n'};
 constexpr QLatin1String kSuffix{".picture"};
 constexpr QLatin1String kPartSuffix{".part"};
 // The magic, the width, height, format and bytes per line, the pixels' checksum and the key's length.
 constexpr qint64 kFixedHeaderBytes = sizeof(kMagic) + 4 * 4 + 8 + 4;
 
+constexpr quint64 kPrime = 0x100000001b3ULL;
+
 // Word by word, which is quick enough to check a whole screen of pixels well within a frame.
 quint64 Checksum(const uchar* bytes, qint64 size) {
-    constexpr quint64 kPrime = 0x100000001b3ULL;
     quint64 lanes[4] = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL, 0x165667b19e3779f9ULL, 0x27d4eb2f165667c5ULL};
     qint64 at = 0;
     for (; at + 32 <= size; at += 32) {
@@ -41,8 +47,14 @@ quint64 Checksum(const uchar* bytes, qint64 size) {
     return sum ^ (sum >> 32);
 }
 
+// The shape is checked with the pixels: the same bytes read in another format are another picture.
 quint64 ChecksumOf(const QImage& image) {
-    return Checksum(image.constBits(), image.sizeInBytes());
+    quint64 sum = Checksum(image.constBits(), image.sizeInBytes());
+    for (const qint64 shape :
+         {qint64{image.width()}, qint64{image.height()}, qint64{image.format()}, qint64{image.bytesPerLine()}}) {
+        sum = (sum ^ static_cast<quint64>(shape)) * kPrime;
+    }
+    return sum;
 }
 
 // What tells a file's versions apart: its name, size and time.
@@ -57,6 +69,20 @@ void AddFolder(QCryptographicHash& hash, const QString& folder) {
     for (QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) files << found.next();
     files.sort();
     for (const QString& file : files) AddFile(hash, file);
+}
+
+QStringList LoadedLibraries() {
+    QStringList libraries;
+#ifdef __linux__
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t /*size*/, void* found) {
+            if (info->dlpi_name && *info->dlpi_name) static_cast<QStringList*>(found)->append(info->dlpi_name);
+            return 0;
+        },
+        &libraries);
+#endif
+    libraries.sort();
+    return libraries;
 }
 
 }  // namespace
@@ -83,7 +109,10 @@ QByteArray PictureStore::Header(const QString& key, const QImage& image) const {
 QImage PictureStore::Load(const QString& key) {
     const QString path = FileOf(key);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (QFileInfo::exists(path)) Forget(path);  // what stands in its place cannot be read
+        return {};
+    }
 
     QDataStream in(&file);
     char magic[sizeof(kMagic)] = {};
@@ -161,7 +190,7 @@ qint64 PictureStore::Bytes() {
 }
 
 void PictureStore::Forget(const QString& file) {
-    QFile::remove(file);
+    QFileInfo(file).isDir() ? QDir(file).removeRecursively() : QFile::remove(file);
     if (index_) index_->remove(file);
 }
 
@@ -184,9 +213,17 @@ QHash<QString, PictureStore::Kept>& PictureStore::Index() {
 QByteArray PictureStore::ArtVersion() {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(qVersion());
-    // The program holds the painting of everything that is not a file of art.
+    // The program holds the painting of everything that is not a file of art, and its libraries draw it.
     AddFile(hash, QCoreApplication::applicationFilePath());
+    for (const QString& library : LoadedLibraries()) AddFile(hash, library);
     AddFolder(hash, GameDataPath("assets"));
+    // The emoji and the lettering come from the system's fonts: which of them are there, and which versions.
+    hash.addData(QFontDatabase::families().join('\n').toUtf8());
+    QStringList fontFolders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
+    fontFolders << "/usr/share/fonts"
+                << "/usr/local/share/fonts";
+    fontFolders.removeDuplicates();
+    for (const QString& folder : fontFolders) AddFolder(hash, folder);
     return hash.result().toHex();
 }
 

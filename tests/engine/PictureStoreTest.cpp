@@ -67,6 +67,7 @@ TEST(PictureStore, RemovesADamagedPictureSoThatItIsKeptAfresh) {
         {"a pixel changed", [](QByteArray& bytes) { bytes[bytes.size() - 700] ^= 0x10; }},
         {"another kind of file", [](QByteArray& bytes) { bytes[0] = 'X'; }},
         {"a size changed", [](QByteArray& bytes) { bytes[11] ^= 0x01; }},
+        {"the format changed", [](QByteArray& bytes) { bytes[19] ^= 0x02; }},  // to the other one that it takes
         {"the key changed", [](QByteArray& bytes) { bytes[bytes.indexOf("Icon/back")] = 'X'; }},
     };
     for (const auto& [damage, change] : damages) {
@@ -127,6 +128,20 @@ TEST(PictureStore, ClearsAwayWhatAWriteCutShortLeft) {
     store.Store("Icon/back", Painted({10, 10}, Qt::red));
     EXPECT_FALSE(left.exists());
     EXPECT_EQ(Files(folder).size(), 1);
+}
+
+TEST(PictureStore, RebuildsAPictureWhosePlaceAFolderTook) {
+    const QTemporaryDir folder;
+    const QImage picture = Painted({10, 10}, Qt::red);
+    PictureStore store(folder.path(), "1", kRoomy);
+    store.Store("Icon/back", picture);
+    const QString file = folder.filePath(Files(folder).first());
+    ASSERT_TRUE(QFile::remove(file) && QDir().mkpath(file + "/inside"));
+
+    EXPECT_TRUE(store.Load("Icon/back").isNull());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    store.Store("Icon/back", picture);
+    EXPECT_TRUE(IsSameToTheByte(store.Load("Icon/back"), picture));
 }
 
 // Paints one colour, slowly enough to be worth keeping, and counts how often it was asked to.
