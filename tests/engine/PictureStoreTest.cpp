@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -180,6 +182,23 @@ TEST(PictureStore, SparesSpritesThePaintingOfASlowPictureAndChangesNoPixelOfIt) 
     EXPECT_EQ(Files(folder).size(), 1);
     EXPECT_TRUE(IsSameToTheByte(DrawSlowDisc(folder.path(), paintings), painted));
     EXPECT_EQ(paintings, 2);
+}
+
+// While the game runs, the pictures go to the disk one by one, a little after they were first shown.
+TEST(PictureStore, KeepsPicturesWhileTheGameRuns) {
+    const QTemporaryDir folder;
+    int paintings = 0;
+    Sprites sprites;
+    sprites.Add(std::make_unique<SlowSource>(paintings));
+    sprites.KeepOnDisk(std::make_unique<PictureStore>(folder.path(), "1", kRoomy));
+    for (const int width : {100, 200, 300}) Sprites::Draw("Slow/disc", {width, width * 2 / 3});
+    EXPECT_TRUE(Files(folder).isEmpty()) << "kept during the frame that shows them";
+
+    QElapsedTimer running;
+    running.start();
+    while (Files(folder).size() < 3 && running.elapsed() < 5'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(Files(folder).size(), 3);
 }
 
 TEST(PictureStore, IsNeverNeededToPaint) {
