@@ -117,8 +117,11 @@ private:
         const Rounds matches = Repeat("match");
         Row("game logic, 99th percentile, a match", MedianOf(matches, "logic"), kLogicMilliseconds, "ms");
         DrawnFrames("a match", matches);
+        // Each round replays the match before it, so the first is the one that paints what no trial has shown yet.
+        QStringList each;
+        for (const QJsonObject& match : matches) each << QString::number(match["worstLater"].toDouble(), 'f', 1);
         Row("worst drawn frame of a match, first ones aside", MedianOf(matches, "worstLater"), kWorstFrameMilliseconds,
-            "ms", "each scene's first frame is its change");
+            "ms", "rounds: " + each.join(", ") + " ms; each scene's first frame is its change");
         DrawnFrames("scrolling cards", Repeat("cards"));
         DrawnFrames("lists opening", Repeat("lists"));
     }
