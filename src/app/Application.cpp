@@ -71,7 +71,7 @@ Application::Application(const Options& options, const Settings& settings)
     if (options.isLive) audio_.emplace();
     AddArt(game_.Pictures());
     game_.Pictures().KeepOnDisk(std::make_unique<PictureStore>(options.dataDir + "/cache/pictures",
-                                                               PictureStore::ArtVersion(), kStoredPictureBytes));
+                                                               &PictureStore::ArtVersion, kStoredPictureBytes));
     StartServices(options, settings);
     WatchSave();
 }

@@ -88,15 +88,24 @@ QStringList LoadedLibraries() {
 }  // namespace
 
 PictureStore::PictureStore(QString folder, QByteArray version, qint64 mostBytes)
-    : folder_(std::move(folder)), version_(std::move(version)), mostBytes_(mostBytes) {}
+    : PictureStore(
+          std::move(folder), [version = std::move(version)] { return version; }, mostBytes) {}
 
-QString PictureStore::FileOf(const QString& key) const {
-    const QByteArray name = QCryptographicHash::hash(version_ + '\n' + key.toUtf8(), QCryptographicHash::Sha1);
+PictureStore::PictureStore(QString folder, std::function<QByteArray()> version, qint64 mostBytes)
+    : folder_(std::move(folder)), versionOf_(std::move(version)), mostBytes_(mostBytes) {}
+
+const QByteArray& PictureStore::Version() {
+    if (!version_) version_ = versionOf_();
+    return *version_;
+}
+
+QString PictureStore::FileOf(const QString& key) {
+    const QByteArray name = QCryptographicHash::hash(Version() + '\n' + key.toUtf8(), QCryptographicHash::Sha1);
     return folder_ + '/' + QString::fromLatin1(name.toHex()) + kSuffix;
 }
 
-QByteArray PictureStore::Header(const QString& key, const QImage& image) const {
-    const QByteArray fullKey = version_ + '\n' + key.toUtf8();
+QByteArray PictureStore::Header(const QString& key, const QImage& image) {
+    const QByteArray fullKey = Version() + '\n' + key.toUtf8();
     QByteArray header;
     QDataStream out(&header, QIODevice::WriteOnly);
     out.writeRawData(kMagic, sizeof(kMagic));
@@ -121,7 +130,7 @@ QImage PictureStore::Load(const QString& key) {
     quint32 keyBytes = 0;
     in.readRawData(magic, sizeof(magic));
     in >> width >> height >> format >> bytesPerLine >> checksum >> keyBytes;
-    const QByteArray fullKey = version_ + '\n' + key.toUtf8();
+    const QByteArray fullKey = Version() + '\n' + key.toUtf8();
     // Both formats take four bytes a pixel, with nothing at the ends of the lines.
     const qint64 pixelBytes = qint64{bytesPerLine} * height;
     const auto isWhole = [&] {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -15,6 +16,8 @@ class PictureStore {
 public:
     // The version must change whenever any picture could come out differently: the art, its painting or Qt.
     PictureStore(QString folder, QByteArray version, qint64 mostBytes);
+    // The version is asked for when a picture is first kept or looked for, so that a start need not wait for it.
+    PictureStore(QString folder, std::function<QByteArray()> version, qint64 mostBytes);
 
     // Null when the picture is missing or damaged; a damaged file is removed, so that the next Store rebuilds it.
     QImage Load(const QString& key);
@@ -35,14 +38,16 @@ private:
         bool operator<(const Kept& other) const { return std::tie(used, turn) < std::tie(other.used, other.turn); }
     };
 
-    QString FileOf(const QString& key) const;
-    QByteArray Header(const QString& key, const QImage& image) const;
+    const QByteArray& Version();
+    QString FileOf(const QString& key);
+    QByteArray Header(const QString& key, const QImage& image);
     void Forget(const QString& file);
     QHash<QString, Kept>& Index();
     void Use(const QString& file, qint64 bytes);
 
     QString folder_;
-    QByteArray version_;
+    std::function<QByteArray()> versionOf_;
+    std::optional<QByteArray> version_;
     qint64 mostBytes_;
     std::optional<QHash<QString, Kept>> index_;  // read when first needed
     qint64 turns_ = 0;

@@ -22,6 +22,7 @@ constexpr qint64 kSlowPaintingNanoseconds = 1'000'000;
 // Long enough after a picture is shown that its frame is finished, and the writing falls outside any start.
 constexpr std::chrono::milliseconds kStoreAfter{250};
 constexpr std::chrono::milliseconds kStoreBetween{50};
+constexpr qsizetype kUnstoredBytes = qsizetype{24} << 20;
 
 // Reads no further than the opening tag: a scene asks the size of many drawings that it may never show.
 QSizeF ViewBoxSize(const QString& svgFile) {
@@ -208,20 +209,33 @@ QImage Sprites::Cached(const QString& key, QSize pixels, const std::function<voi
     const QString sizedKey = QString("%1x%2 ").arg(pixels.width()).arg(pixels.height()) + key;
     if (const QImage* cached = instance->cache_.object(sizedKey)) return *cached;
 
-    QImage image = instance->store_ ? instance->store_->Load(sizedKey) : QImage();
+    QImage image = instance->Unstored(sizedKey);
+    if (image.isNull() && instance->store_) image = instance->store_->Load(sizedKey);
     if (image.isNull()) {
         QElapsedTimer painting;
         painting.start();
         image = Painting(pixels, paint);
         // An opaque picture is copied instead of blended, and spares the drawing of what lies below.
         if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-        if (instance->store_ && painting.nsecsElapsed() >= kSlowPaintingNanoseconds) {
-            instance->unstored_.emplace_back(sizedKey, image);
-            if (!instance->storing_.isActive()) instance->storing_.start(kStoreAfter);
-        }
+        if (painting.nsecsElapsed() >= kSlowPaintingNanoseconds) instance->ToStore(sizedKey, image);
     }
     instance->cache_.insert(sizedKey, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+QImage Sprites::Unstored(const QString& key) const {
+    const auto waiting = std::ranges::find(unstored_, key, &std::pair<QString, QImage>::first);
+    return waiting == unstored_.end() ? QImage() : waiting->second;
+}
+
+// What waits for the disk is bounded too: beyond that a picture is kept the next time that it is painted.
+void Sprites::ToStore(const QString& key, const QImage& image) {
+    if (!store_) return;
+    qsizetype waiting = 0;
+    for (const auto& [unused, unstored] : unstored_) waiting += unstored.sizeInBytes();
+    if (waiting + image.sizeInBytes() > kUnstoredBytes) return;
+    unstored_.emplace_back(key, image);
+    if (!storing_.isActive()) storing_.start(kStoreAfter);
 }
 
 void Sprites::FreeUnused() {

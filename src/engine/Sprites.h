@@ -54,6 +54,9 @@ private:
     const SpriteSource* SourceOf(const QString& path) const;
     void StorePainted();
     void StoreOnePainted();
+    // A painting still waiting for the disk, or a null image.
+    QImage Unstored(const QString& key) const;
+    void ToStore(const QString& key, const QImage& image);
 
     std::vector<std::unique_ptr<SpriteSource>> sources_;
     QCache<QString, QImage> cache_;
