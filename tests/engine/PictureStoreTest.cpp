@@ -193,6 +193,9 @@ TEST(PictureStore, KeepsPicturesWhileTheGameRuns) {
     sprites.KeepOnDisk(std::make_unique<PictureStore>(folder.path(), "1", kRoomy));
     for (const int width : {100, 200, 300}) Sprites::Draw("Slow/disc", {width, width * 2 / 3});
     EXPECT_TRUE(Files(folder).isEmpty()) << "kept during the frame that shows them";
+    Sprites::FreeUnused();
+    Sprites::Draw("Slow/disc", {100, 66});
+    EXPECT_EQ(paintings, 3) << "a picture that waits for the disk is not painted again";
 
     QElapsedTimer running;
     running.start();
