@@ -9,6 +9,8 @@ Pressable {
     property alias icon: symbol.name
     // Set on an ad's watch button while the device is offline, so that it can say why it waits.
     property bool needsNetwork: false
+    // What a dimmed ad button says instead of its offer.
+    readonly property string adWaitText: needsNetwork ? "連上網路才能看" : "廣告準備中…"
 
     width: Math.max(360, row.width + 140)
     height: 170

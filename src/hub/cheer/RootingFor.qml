@@ -187,7 +187,7 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1170
             icon: "ad"
-            text: interactable ? "看廣告應援" : needsNetwork ? "連上網路才能看" : "廣告準備中…"
+            text: interactable ? "看廣告應援" : adWaitText
         }
     }
     CheerTips { hasDeadline: scene.hasDeadline }

@@ -78,7 +78,7 @@ Scene {
             y: 1090
             width: 940
             icon: "ad"
-            text: interactable ? "看廣告補齊" : needsNetwork ? "連上網路才能看" : "廣告準備中…"
+            text: interactable ? "看廣告補齊" : adWaitText
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -35,7 +35,7 @@ Popup {
             objectName: "Button_GetAmazingCardrWatchADs"
             width: parent.width
             icon: "ad"
-            text: interactable ? "看廣告，拿雙倍" : needsNetwork ? "連上網路才能看" : "廣告準備中…"
+            text: interactable ? "看廣告，拿雙倍" : adWaitText
         }
     }
 }
