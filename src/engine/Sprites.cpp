@@ -159,10 +159,14 @@ void Sprites::StorePainted() {
 // One at a time, so that no turn of the event loop holds up a frame for long.
 void Sprites::StoreOnePainted() {
     if (unstored_.empty()) return;
+    StoreOldest();
+    if (!unstored_.empty()) storing_.start(kStoreBetween);
+}
+
+void Sprites::StoreOldest() {
     const auto [key, image] = unstored_.front();
     unstored_.erase(unstored_.begin());
     if (store_) store_->Store(key, image);
-    if (!unstored_.empty()) storing_.start(kStoreBetween);
 }
 
 void Sprites::Add(std::unique_ptr<SpriteSource> source) {
@@ -228,14 +232,17 @@ QImage Sprites::Unstored(const QString& key) const {
     return waiting == unstored_.end() ? QImage() : waiting->second;
 }
 
-// What waits for the disk is bounded too: beyond that a picture is kept the next time that it is painted.
+// What waits for the disk is bounded too: past that, the oldest go at once, which costs a frame a few milliseconds.
 void Sprites::ToStore(const QString& key, const QImage& image) {
     if (!store_) return;
-    qsizetype waiting = 0;
-    for (const auto& [unused, unstored] : unstored_) waiting += unstored.sizeInBytes();
-    if (waiting + image.sizeInBytes() > kUnstoredBytes) return;
     unstored_.emplace_back(key, image);
-    if (!storing_.isActive()) storing_.start(kStoreAfter);
+    const auto waiting = [this] {
+        qsizetype bytes = 0;
+        for (const auto& [unused, unstored] : unstored_) bytes += unstored.sizeInBytes();
+        return bytes;
+    };
+    while (waiting() > kUnstoredBytes) StoreOldest();
+    if (!unstored_.empty() && !storing_.isActive()) storing_.start(kStoreAfter);
 }
 
 void Sprites::FreeUnused() {

@@ -54,6 +54,7 @@ private:
     const SpriteSource* SourceOf(const QString& path) const;
     void StorePainted();
     void StoreOnePainted();
+    void StoreOldest();
     // A painting still waiting for the disk, or a null image.
     QImage Unstored(const QString& key) const;
     void ToStore(const QString& key, const QImage& image);
