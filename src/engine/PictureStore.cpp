@@ -16,6 +16,7 @@
 #include <link.h>
 #endif
 
+#include "engine/DiskRoom.h"
 #include "engine/GameData.h"
 
 namespace tollivar {
@@ -92,7 +93,9 @@ PictureStore::PictureStore(QString folder, QByteArray version, qint64 mostBytes)
           std::move(folder), [version = std::move(version)] { return version; }, mostBytes) {}
 
 PictureStore::PictureStore(QString folder, std::function<QByteArray()> version, qint64 mostBytes)
-    : folder_(std::move(folder)), versionOf_(std::move(version)), mostBytes_(mostBytes) {}
+    : folder_(std::move(folder)), versionOf_(std::move(version)), mostBytes_(mostBytes) {
+    DiskRoom::Lend(lifetime_, [this] { return Empty(); });
+}
 
 const QByteArray& PictureStore::Version() {
     if (!version_) version_ = versionOf_();
@@ -196,6 +199,14 @@ qint64 PictureStore::Bytes() {
     qint64 total = 0;
     for (const Kept& kept : Index()) total += kept.bytes;
     return total;
+}
+
+bool PictureStore::Empty() {
+    QHash<QString, Kept>& index = Index();
+    const bool hadAny = !index.isEmpty();
+    for (const QString& file : index.keys()) QFile::remove(file);
+    index.clear();
+    return hadAny;
 }
 
 void PictureStore::Forget(const QString& file) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/Lifetime.h"
+
 namespace tollivar {
 
 // Painted pictures kept on disk between runs, one file each, so that a picture that is slow to paint is painted once.
@@ -26,6 +28,8 @@ public:
 
     // The files that the folder holds and their bytes, as the store knows them.
     qint64 Bytes();
+    // Removes every picture it holds, and returns whether there was any. The store lends this to DiskRoom.
+    bool Empty();
 
     // Of all of the game's art, the program that paints it and the version of Qt.
     static QByteArray ArtVersion();
@@ -51,6 +55,7 @@ private:
     qint64 mostBytes_;
     std::optional<QHash<QString, Kept>> index_;  // read when first needed
     qint64 turns_ = 0;
+    Lifetime lifetime_;
 };
 
 }  // namespace tollivar
