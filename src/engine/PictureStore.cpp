@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+
+#include <sys/stat.h>
 #ifdef __linux__
 #include <link.h>
 #endif
@@ -58,18 +60,40 @@ quint64 ChecksumOf(const QImage& image) {
     return sum;
 }
 
-// What tells a file's versions apart: its name, size and time.
+// What tells a file's versions apart without reading it: its name, size and times, and which file it is. Its status
+// time changes with every write to it and cannot be set back, as the time of its last change can.
 void AddFile(QCryptographicHash& hash, const QString& file) {
-    const QFileInfo info(file);
     hash.addData(file.toUtf8());
-    hash.addData(QByteArray::number(info.size()) + ' ' + QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
+    struct stat status {};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0) return;
+    for (const auto number :
+         {qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size), qint64(status.st_mtim.tv_sec),
+          qint64(status.st_mtim.tv_nsec), qint64(status.st_ctim.tv_sec), qint64(status.st_ctim.tv_nsec)}) {
+        hash.addData(' ' + QByteArray::number(number));
+    }
 }
 
-void AddFolder(QCryptographicHash& hash, const QString& folder) {
+QStringList FilesBelow(const QString& folder) {
     QStringList files;
     for (QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) files << found.next();
     files.sort();
-    for (const QString& file : files) AddFile(hash, file);
+    return files;
+}
+
+void AddFolder(QCryptographicHash& hash, const QString& folder) {
+    for (const QString& file : FilesBelow(folder)) AddFile(hash, file);
+}
+
+// The art is small enough to be read whole, so that no edit to it goes unseen, whatever it leaves of its times.
+void AddFolderContent(QCryptographicHash& hash, const QString& folder) {
+    for (const QString& file : FilesBelow(folder)) {
+        hash.addData(file.toUtf8() + '\n');
+        QFile content(file);
+        if (content.open(QIODevice::ReadOnly)) {
+            hash.addData(QByteArray::number(content.size()) + '\n');
+            hash.addData(&content);
+        }
+    }
 }
 
 QStringList LoadedLibraries() {
@@ -231,12 +255,16 @@ QHash<QString, PictureStore::Kept>& PictureStore::Index() {
 }
 
 QByteArray PictureStore::ArtVersion() {
+    return ArtVersionOf(GameDataPath("assets"));
+}
+
+QByteArray PictureStore::ArtVersionOf(const QString& assets) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(qVersion());
     // The program holds the painting of everything that is not a file of art, and its libraries draw it.
     AddFile(hash, QCoreApplication::applicationFilePath());
     for (const QString& library : LoadedLibraries()) AddFile(hash, library);
-    AddFolder(hash, GameDataPath("assets"));
+    AddFolderContent(hash, assets);
     // The emoji and the lettering come from the system's fonts: which of them are there, and which versions.
     hash.addData(QFontDatabase::families().join('\n').toUtf8());
     QStringList fontFolders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);

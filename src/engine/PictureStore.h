@@ -33,6 +33,8 @@ public:
 
     // Of all of the game's art, the program that paints it and the version of Qt.
     static QByteArray ArtVersion();
+    // The same with the art in another folder.
+    static QByteArray ArtVersionOf(const QString& assets);
 
 private:
     struct Kept {
