@@ -13,7 +13,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #ifdef __linux__
 #include <link.h>
 #endif
@@ -88,10 +90,16 @@ void AddFolder(QCryptographicHash& hash, const QString& folder) {
 void AddFolderContent(QCryptographicHash& hash, const QString& folder) {
     for (const QString& file : FilesBelow(folder)) {
         hash.addData(file.toUtf8() + '\n');
-        QFile content(file);
-        if (content.open(QIODevice::ReadOnly)) {
+        // A link to a pipe is listed too, and must not hold up the game.
+        const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat status {};
+        QFile content;
+        if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+            content.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             hash.addData(QByteArray::number(content.size()) + '\n');
             hash.addData(&content);
+        } else if (descriptor >= 0) {
+            ::close(descriptor);
         }
     }
 }

@@ -77,5 +77,15 @@ TEST(ArtVersion, SeesAnEditThatKeepsTheSizeAndTheTime) {
     EXPECT_EQ(ShownColour(art.path(), pictures.path()), qRgb(0, 0, 255));
 }
 
+// A pipe is no drawing, and a link to one is listed among the files: reading it would wait for a writer for good.
+TEST(ArtVersion, PassesOverALinkToAPipe) {
+    const QTemporaryDir art;
+    Write(art.filePath("flag.svg"), Drawing("#ff0000"));
+    const QByteArray plain = PictureStore::ArtVersionOf(art.path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(art.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(art.filePath("pipe"), art.filePath("link.svg")));
+    EXPECT_NE(PictureStore::ArtVersionOf(art.path()), plain);
+}
+
 }  // namespace
 }  // namespace tollivar
