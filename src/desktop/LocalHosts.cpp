@@ -21,11 +21,11 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 
-HttpReply AddPoints(Database& database, const QJsonDocument& body) {
+HttpReply AddPoints(LocalStore& store, const QJsonDocument& body) {
     const int candidate = body["CandidateID"].toInt(-1);
     const int points = body["Points"].toInt(-1);
     if (candidate < 0 || candidate >= kCandidateCount || points < 0) return HttpReply::Answered(kBadRequest);
-    const bool isAdded = database.Run(
+    const bool isAdded = store.Write(
         "INSERT INTO cheer VALUES(?, ?) ON CONFLICT DO UPDATE SET points = min(points + excluded.points, ?)",
         {candidate, points, INT_MAX});
     return HttpReply::Answered(isAdded ? kOk : kServerError);
@@ -52,7 +52,7 @@ HttpReply Rankings(Database& database) {
 
 void ServeCheer(Http& http, LocalStore& store) {
     http.Serve(kCheerPoints, [&store](const HttpRequest& request) {
-        return AddPoints(store.Open(), QJsonDocument::fromJson(request.body));
+        return AddPoints(store, QJsonDocument::fromJson(request.body));
     });
     http.Serve(kCheerRankings, [&store](const HttpRequest&) { return Rankings(store.Open()); });
 }

@@ -79,7 +79,7 @@ std::vector<LocalLeaderboards::Standing> LocalLeaderboards::Standings(const Boar
 bool LocalLeaderboards::Keep(qint64 score, const QString& boardId) {
     if (!Device::IsNetworkReachable() || !IsKnown(boardId)) return false;
     Journal::Record(Journal::Kind::Score, boardId + ' ' + QString::number(score));
-    return store_.Open().Run(
+    return store_.Write(
         "INSERT INTO scores VALUES(?, ?, ?) ON CONFLICT DO UPDATE SET score = max(score, excluded.score)",
         {boardId, ThisWeek(), score});
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/DiskRoom.h"
 #include "engine/Journal.h"
 
 namespace tollivar {
@@ -23,6 +24,12 @@ bool IsDamage(const QString& error) {
     return error.contains("not a database") || error.contains("malformed");
 }
 
+// Each statement is a transaction of its own, so that running it again repeats nothing.
+bool RunMakingRoom(Database& database, const std::string& sql, Database::Parameters parameters) {
+    return database.Run(sql, parameters) ||
+           (database.IsOutOfRoom() && DiskRoom::GiveBack() && database.Run(sql, parameters));
+}
+
 }  // namespace
 
 Database& LocalStore::Open() {
@@ -37,9 +44,14 @@ Database& LocalStore::Open() {
     return *database_;
 }
 
+bool LocalStore::Write(const std::string& sql, Database::Parameters parameters) {
+    return RunMakingRoom(Open(), sql, parameters);
+}
+
 bool LocalStore::Prepare() {
     database_.emplace(path_);
-    return std::ranges::all_of(kSetUp, [this](const char* statement) { return database_->Run(statement); });
+    return std::ranges::all_of(kSetUp,
+                               [this](const char* statement) { return RunMakingRoom(*database_, statement, {}); });
 }
 
 }  // namespace tollivar

@@ -12,6 +12,9 @@ public:
     explicit LocalStore(QString path) : path_(std::move(path)) {}
 
     Database& Open();
+    // One statement that changes the file. When it finds the disk full, it is run once more if the caches give back
+    // some room.
+    bool Write(const std::string& sql, Database::Parameters parameters = {});
 
 private:
     bool Prepare();

@@ -76,8 +76,8 @@ Table::WriteResult LocalTable::Store(TableRow row, WriteMode mode) {
     const QString json = QJsonDocument(RowToJson(row)).toJson(QJsonDocument::Compact);
     const std::int64_t version = old ? old->ETag.toLongLong() + 1 : 1;
     const bool isWritten =
-        store_.Open().Run("INSERT OR REPLACE INTO rows VALUES(?, ?, ?, ?, ?)",
-                          {row.PartitionKey, row.RowKey, json, version, Clock::Now().toMSecsSinceEpoch()});
+        store_.Write("INSERT OR REPLACE INTO rows VALUES(?, ?, ?, ?, ?)",
+                     {row.PartitionKey, row.RowKey, json, version, Clock::Now().toMSecsSinceEpoch()});
     return isWritten ? WriteResult::Written : WriteResult::Failed;
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace tollivar {
 namespace {
 
@@ -101,7 +103,13 @@ sqlite3_stmt* Database::Prepare(const std::string& sql) {
 
 bool Database::Fail() {
     lastError_ = QString::fromUtf8(sqlite3_errmsg(connection_));
-    if (sqlite3_errcode(connection_) == SQLITE_CORRUPT) hasMetDamage_ = true;
+    const int code = sqlite3_errcode(connection_);
+    if (code == SQLITE_CORRUPT) hasMetDamage_ = true;
+    // SQLite reports a write that finds the disk full as SQLITE_FULL, but the end of a quota, or no room for a new file
+    // or for the shared memory, as an I/O error; only such errors leave the system's reason behind.
+    const int reason = sqlite3_system_errno(connection_);
+    isOutOfRoom_ = code == SQLITE_FULL ||
+                   ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (reason == ENOSPC || reason == EDQUOT));
     return false;
 }
 

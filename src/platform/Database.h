@@ -57,6 +57,8 @@ public:
     const QString& LastError() const { return lastError_; }
     // An operation has run into damage in the file.
     bool HasMetDamage() const { return hasMetDamage_; }
+    // The last operation that failed found no room on the disk, or none left in the user's quota.
+    bool IsOutOfRoom() const { return isOutOfRoom_; }
 
 private:
     sqlite3_stmt* Prepare(const std::string& sql);
@@ -66,6 +68,7 @@ private:
     std::map<std::string, sqlite3_stmt*> statements_;
     QString lastError_;
     bool hasMetDamage_ = false;
+    bool isOutOfRoom_ = false;
 };
 
 }  // namespace tollivar

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/DiskRoom.h"
 #include "engine/Journal.h"
 #include "engine/Step.h"
 #include "platform/Database.h"
@@ -31,11 +32,11 @@ PreferenceStore::PreferenceStore(const QString& folder) : path_(QDir(folder).abs
     // A full disk has no room for SQLite's shared-memory file, and that must not pass for damage.
     const bool isReadable = !QFile::exists(*path_) || Read(false) || Read(true);
     if (!isReadable) opening_ = SetAside() ? Opening::SetAside : Opening::Unreadable;
-    OpenForWriting();
+    MakingRoom(&PreferenceStore::OpenForWriting);
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (!unsaved_.empty()) WriteUnsaved();
+    if (!unsaved_.empty()) MakingRoom(&PreferenceStore::WriteUnsaved);
 }
 
 template <class T>
@@ -66,7 +67,7 @@ void PreferenceStore::Set(const std::string& key, Value value) {
 
 bool PreferenceStore::Commit() {
     if (unsaved_.empty()) return true;
-    if (WriteUnsaved()) {
+    if (MakingRoom(&PreferenceStore::WriteUnsaved)) {
         unsaved_.clear();
         if (std::exchange(isFailing_, false)) WriteRecovered.Raise();
         return true;
@@ -120,6 +121,11 @@ bool PreferenceStore::OpenForWriting() {
     if (!database_ || !database_->LastError().isEmpty()) database_ = std::make_unique<Database>(*path_);
     isWritable_ = database_->MakeDurable() && database_->Run(kMakeTable);
     return isWritable_;
+}
+
+bool PreferenceStore::MakingRoom(bool (PreferenceStore::*write)()) {
+    if ((this->*write)()) return true;
+    return database_ && database_->IsOutOfRoom() && DiskRoom::GiveBack() && (this->*write)();
 }
 
 bool PreferenceStore::WriteUnsaved() {

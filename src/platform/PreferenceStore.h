@@ -62,6 +62,8 @@ private:
     bool SetAside();
     bool OpenForWriting();
     bool WriteUnsaved();
+    // Tries again once when the write found the disk full and the caches have given back some room.
+    bool MakingRoom(bool (PreferenceStore::*write)());
 
     std::optional<QString> path_;
     std::unique_ptr<FileLock> lock_;

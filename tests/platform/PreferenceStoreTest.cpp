@@ -4,14 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "engine/DiskRoom.h"
 #include "engine/Step.h"
 #include "platform/Database.h"
 #include "support/FullDisk.h"
 #include "support/Printers.h"
+#include "support/SmallDisk.h"
 
 namespace tollivar {
 namespace {
@@ -195,6 +198,28 @@ TEST_F(Save, StartingOnAFullDiskIsNotMistakenForDamage) {
         EXPECT_TRUE(store.Commit());
     }
     EXPECT_EQ(OnDisk("LEVEL"), 2);
+}
+
+// The kept pictures may fill the disk, and then give back their room; the notice is for a disk full of anything else.
+TEST(SaveOnASmallDisk, TakesTheRoomThatACacheGivesBack) {
+    const std::optional<QString> disk = OnSmallDisk(1 << 20);
+    if (!disk) return;
+    for (const bool isCache : {true, false}) {
+        PreferenceStore store(*disk + (isCache ? "/beside-a-cache" : "/beside-other-files"));
+        const QString filler = *disk + "/filler";
+        FillWithPictures(filler);
+        const Lifetime lifetime;
+        if (isCache)
+            DiskRoom::Lend(lifetime, [&] { return QDir(filler).exists() && QDir(filler).removeRecursively(); });
+        int failures = 0;
+        store.WriteFailed.Subscribe(lifetime, [&] { ++failures; });
+
+        // Sixty kilobytes, which the write-ahead log has no room for.
+        store.SetString("NICKNAME", QString(20'000, u'熊'));
+        EXPECT_EQ(failures, isCache ? 0 : 1) << isCache;
+        EXPECT_EQ(store.IsFailing(), !isCache) << isCache;
+        QDir(filler).removeRecursively();
+    }
 }
 
 }  // namespace
