@@ -20,6 +20,8 @@ namespace {
 
 // Pictures at a few sizes of window: every scene at one size takes about half of this.
 constexpr qint64 kStoredPictureBytes = qint64{128} << 20;
+// What the pictures leave free on the data folder's disk, for the save and everything else there.
+constexpr qint64 kSparedDiskBytes = qint64{256} << 20;
 
 QString MadeFolder(const QString& path) {
     if (!QDir().mkpath(path)) throw StartError(QString(R"(cannot make the data folder "%1")").arg(path));
@@ -70,8 +72,8 @@ Application::Application(const Options& options, const Settings& settings)
     if (store_.HowItOpened() == PreferenceStore::Opening::InUse) throw SaveInUse(options.dataDir);
     if (options.isLive) audio_.emplace();
     AddArt(game_.Pictures());
-    game_.Pictures().KeepOnDisk(std::make_unique<PictureStore>(options.dataDir + "/cache/pictures",
-                                                               &PictureStore::ArtVersion, kStoredPictureBytes));
+    game_.Pictures().KeepOnDisk(std::make_unique<PictureStore>(
+        options.dataDir + "/cache/pictures", &PictureStore::ArtVersion, kStoredPictureBytes, kSparedDiskBytes));
     StartServices(options, settings);
     WatchSave();
 }

@@ -1,5 +1,11 @@
 #include "engine/PictureStore.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -9,13 +15,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <algorithm>
+#include <csignal>
 #include <cstring>
-#include <filesystem>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <limits>
 #ifdef __linux__
 #include <link.h>
 #endif
@@ -27,12 +31,107 @@ namespace tollivar {
 namespace {
 
 constexpr char kMagic[8] = {'T', 'L', 'V', 'P', 'I', 'C', '2', '\n'};
-constexpr QLatin1String kSuffix{".picture"};
-constexpr QLatin1String kPartSuffix{".part"};
+constexpr QByteArrayView kSuffix{".picture"};
+constexpr QByteArrayView kPartSuffix{".part"};
 // The magic, the width, height, format and bytes per line, the pixels' checksum and the key's length.
 constexpr qint64 kFixedHeaderBytes = sizeof(kMagic) + 4 * 4 + 8 + 4;
 
 constexpr quint64 kPrime = 0x100000001b3ULL;
+
+// A file open until it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    Fd(Fd&& other) noexcept : fd_(other.Release()) {}
+    Fd& operator=(Fd&& other) noexcept {
+        if (fd_ >= 0) close(fd_);
+        fd_ = other.Release();
+        return *this;
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    explicit operator bool() const { return fd_ >= 0; }
+    operator int() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+    // Whether everything written reached the file, as far as closing can tell.
+    bool Close() { return close(Release()) == 0; }
+
+private:
+    int fd_;
+};
+
+// The folder may be reached through a link, as one made to share it: only what it holds is never followed.
+Fd OpenFolder(const QString& folder) {
+    return Fd(open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+bool IsHex(QByteArrayView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool IsPictureName(QByteArrayView name) {
+    return name.size() == 40 + kSuffix.size() && name.endsWith(kSuffix) && IsHex(name.first(40));
+}
+
+// Also those of the store's earlier versions, which named them after the picture alone.
+bool IsPartName(QByteArrayView name) {
+    const qsizetype picture = name.indexOf(kSuffix);
+    return picture > 0 && IsHex(name.first(picture)) && name.sliced(picture + kSuffix.size()).startsWith('.') &&
+           name.endsWith(kPartSuffix);
+}
+
+qint64 Nanoseconds(const timespec& time) {
+    return qint64{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+timespec Now() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
+bool ReadAll(int file, char* bytes, qint64 size) {
+    while (size > 0) {
+        const ssize_t got = read(file, bytes, static_cast<size_t>(std::min<qint64>(size, qint64{1} << 30)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        bytes += got;
+        size -= got;
+    }
+    return true;
+}
+
+bool WriteAll(int file, const char* bytes, qint64 size) {
+    while (size > 0) {
+        const ssize_t written = write(file, bytes, static_cast<size_t>(std::min<qint64>(size, qint64{1} << 30)));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+// A write past the limit on a file's size fails instead of ending the game: the picture is only painted again.
+class SizeLimitSpared {
+public:
+    SizeLimitSpared() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous_);
+    }
+    SizeLimitSpared(const SizeLimitSpared&) = delete;
+    SizeLimitSpared& operator=(const SizeLimitSpared&) = delete;
+    ~SizeLimitSpared() { sigaction(SIGXFSZ, &previous_, nullptr); }
+
+private:
+    struct sigaction previous_ {};
+};
 
 // Word by word, which is quick enough to check a whole screen of pixels well within a frame.
 quint64 Checksum(const uchar* bytes, qint64 size) {
@@ -120,13 +219,17 @@ QStringList LoadedLibraries() {
 
 }  // namespace
 
-PictureStore::PictureStore(QString folder, QByteArray version, qint64 mostBytes)
+PictureStore::PictureStore(QString folder, QByteArray version, qint64 mostBytes, qint64 spareBytes)
     : PictureStore(
-          std::move(folder), [version = std::move(version)] { return version; }, mostBytes) {}
+          std::move(folder), [version = std::move(version)] { return version; }, mostBytes, spareBytes) {}
 
-PictureStore::PictureStore(QString folder, std::function<QByteArray()> version, qint64 mostBytes)
-    : folder_(std::move(folder)), versionOf_(std::move(version)), mostBytes_(mostBytes) {
+PictureStore::PictureStore(QString folder, std::function<QByteArray()> version, qint64 mostBytes, qint64 spareBytes)
+    : folder_(std::move(folder)), versionOf_(std::move(version)), mostBytes_(mostBytes), spareBytes_(spareBytes) {
     DiskRoom::Lend(lifetime_, [this] { return Empty(); });
+    // A start only asks the disk its room, and reads the folder only when it must give some back.
+    if (const std::optional<qint64> free = FreeBytes(); free && *free < spareBytes_) {
+        if (const Fd opened = OpenFolder(folder_); opened) MakeRoom(opened, 0);
+    }
 }
 
 const QByteArray& PictureStore::Version() {
@@ -134,9 +237,9 @@ const QByteArray& PictureStore::Version() {
     return *version_;
 }
 
-QString PictureStore::FileOf(const QString& key) {
-    const QByteArray name = QCryptographicHash::hash(Version() + '\n' + key.toUtf8(), QCryptographicHash::Sha1);
-    return folder_ + '/' + QString::fromLatin1(name.toHex()) + kSuffix;
+QByteArray PictureStore::FileOf(const QString& key) {
+    return QCryptographicHash::hash(Version() + '\n' + key.toUtf8(), QCryptographicHash::Sha1).toHex() +
+           kSuffix.toByteArray();
 }
 
 QByteArray PictureStore::Header(const QString& key, const QImage& image) {
@@ -150,39 +253,44 @@ QByteArray PictureStore::Header(const QString& key, const QImage& image) {
     return header;
 }
 
-QImage PictureStore::Load(const QString& key) {
-    const QString path = FileOf(key);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (QFileInfo::exists(path)) Forget(path);  // what stands in its place cannot be read
+QImage PictureStore::Load(const QString& key, QSize pixels) {
+    const Fd folder = OpenFolder(folder_);
+    if (!folder) return {};
+    const QByteArray name = FileOf(key);
+    // Only a regular file is opened at all, and so that it can neither block nor lead elsewhere if it was swapped.
+    struct stat info {};
+    if (fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    const Fd file(S_ISREG(info.st_mode) && info.st_size <= mostBytes_
+                      ? openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                      : -1);
+    if (!file || fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > mostBytes_) {
+        Forget(folder, name);
         return {};
     }
 
-    QDataStream in(&file);
-    char magic[sizeof(kMagic)] = {};
-    qint32 width = 0, height = 0, format = 0, bytesPerLine = 0;
-    quint64 checksum = 0;
-    quint32 keyBytes = 0;
-    in.readRawData(magic, sizeof(magic));
-    in >> width >> height >> format >> bytesPerLine >> checksum >> keyBytes;
+    // The header is checked against the key, the size asked for and the file's own size before any pixel is read.
     const QByteArray fullKey = Version() + '\n' + key.toUtf8();
+    QByteArray header(kFixedHeaderBytes + fullKey.size(), Qt::Uninitialized);
+    const auto field = [&](qsizetype at) { return qFromBigEndian<qint32>(header.constData() + at); };
+    const bool isHeaderRead = ReadAll(file, header.data(), header.size());
+    const qint32 width = isHeaderRead ? field(8) : 0, height = isHeaderRead ? field(12) : 0;
+    const qint32 format = isHeaderRead ? field(16) : 0, bytesPerLine = isHeaderRead ? field(20) : 0;
+    const quint64 checksum = isHeaderRead ? qFromBigEndian<quint64>(header.constData() + 24) : 0;
     // Both formats take four bytes a pixel, with nothing at the ends of the lines.
     const qint64 pixelBytes = qint64{bytesPerLine} * height;
-    const auto isWhole = [&] {
-        return in.status() == QDataStream::Ok && std::memcmp(magic, kMagic, sizeof(kMagic)) == 0 && width > 0 &&
-               height > 0 && bytesPerLine == qint64{width} * 4 && qsizetype{keyBytes} == fullKey.size() &&
-               (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32) &&
-               file.size() == kFixedHeaderBytes + keyBytes + pixelBytes && file.read(keyBytes) == fullKey;
-    };
-    QImage image = isWhole() ? QImage(width, height, static_cast<QImage::Format>(format)) : QImage();
+    const bool isWhole = isHeaderRead && std::memcmp(header.constData(), kMagic, sizeof(kMagic)) == 0 && width > 0 &&
+                         height > 0 && (pixels.isEmpty() || QSize(width, height) == pixels) &&
+                         bytesPerLine == qint64{width} * 4 &&
+                         (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32) &&
+                         qsizetype{qFromBigEndian<quint32>(header.constData() + 32)} == fullKey.size() &&
+                         header.sliced(kFixedHeaderBytes) == fullKey && info.st_size == header.size() + pixelBytes;
+    QImage image = isWhole ? QImage(width, height, static_cast<QImage::Format>(format)) : QImage();
     if (image.isNull() || image.sizeInBytes() != pixelBytes ||
-        file.read(reinterpret_cast<char*>(image.bits()), pixelBytes) != pixelBytes || ChecksumOf(image) != checksum) {
-        Forget(path);
+        !ReadAll(file, reinterpret_cast<char*>(image.bits()), pixelBytes) || ChecksumOf(image) != checksum) {
+        Forget(folder, name);
         return {};
     }
-    const qint64 bytes = file.size();
-    file.close();
-    Use(path, bytes);
+    Use(file, name, info.st_size);
     return image;
 }
 
@@ -190,41 +298,85 @@ void PictureStore::Store(const QString& key, const QImage& image) {
     if (image.isNull()) return;
     const QByteArray header = Header(key, image);
     const qint64 bytes = header.size() + image.sizeInBytes();
-    if (bytes > mostBytes_ || !QDir().mkpath(folder_)) return;
+    if (bytes > mostBytes_) return;
+    Fd folder = OpenFolder(folder_);
+    if (!folder) {
+        // Not even the folder is made on a disk without room to spare.
+        const std::optional<qint64> free = FreeBytes();
+        if (!free || *free - spareBytes_ < bytes || !QDir().mkpath(folder_)) return;
+        folder = OpenFolder(folder_);
+        if (!folder) return;
+    }
+    const QByteArray name = FileOf(key);
+    if (Index(folder).contains(name)) Forget(folder, name);
+    if (!MakeRoom(folder, bytes)) return;
 
     // Written beside its place and then renamed over it, so that a write cut short leaves no half picture. A cache
-    // needs no flush to the disk, which would hold up the frames: what a crash loses fails its checksum.
-    const QString path = FileOf(key);
-    const QString part = path + kPartSuffix;
-    QFile file(part);
-    const bool isWritten =
-        file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
-        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes();
-    file.close();
-    std::error_code failure;
-    if (isWritten) std::filesystem::rename(part.toStdString(), path.toStdString(), failure);
-    if (!isWritten || failure) {
-        QFile::remove(part);
+    // needs no flush to the disk, which would hold up the frames: what a crash loses fails its checksum. Each write
+    // has a file of its own, made new, so that neither another copy of the game nor whatever stands in the way can
+    // come between.
+    const SizeLimitSpared spared;
+    QByteArray part;
+    Fd file;
+    for (int attempt = 0; attempt < 4 && !file; ++attempt) {
+        part = name + '.' + QByteArray::number(getpid()) + (attempt ? '.' + QByteArray::number(attempt) : "") +
+               kPartSuffix.toByteArray();
+        for (int tries = 0; tries < 2 && !file; ++tries) {
+            constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+            if (const int made = openat(folder, part.constData(), kNew, 0666); made >= 0) {
+                file = Fd(made);
+            } else if (errno == EEXIST) {
+                Forget(folder, part);
+            } else {
+                return;
+            }
+        }
+    }
+    if (!file) return;
+    bool isWritten = WriteAll(file, header.constData(), header.size()) &&
+                     WriteAll(file, reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    if (isWritten) Use(file, name, bytes);
+    isWritten = file.Close() && isWritten;
+    if (!isWritten || renameat(folder, part.constData(), folder, name.constData()) != 0) {
+        unlinkat(folder, part.constData(), 0);
+        if (index_) index_->remove(name);
         return;
     }
-    QHash<QString, Kept>& index = Index();
-    Use(path, bytes);
-    qint64 total = Bytes();
-    while (total > mostBytes_) {
-        const auto oldest = std::min_element(index.begin(), index.end());
-        total -= oldest->bytes;
-        QFile::remove(oldest.key());
-        index.erase(oldest);
-    }
+    MakeRoom(folder, 0);
 }
 
 // The time of its last use, kept as the file's, tells which pictures to let go first.
-void PictureStore::Use(const QString& file, qint64 bytes) {
+void PictureStore::Use(int file, const QByteArray& name, qint64 bytes) {
     // To the nanosecond, so that uses in quick succession keep their order for the next run too.
-    const auto now = std::filesystem::file_time_type::clock::now();
-    std::error_code ignored;
-    std::filesystem::last_write_time(file.toStdString(), now, ignored);
-    if (index_) (*index_)[file] = {bytes, now.time_since_epoch().count(), ++turns_};
+    const timespec now = Now();
+    const timespec times[2] = {now, now};
+    futimens(file, times);
+    if (index_) (*index_)[name] = {bytes, Nanoseconds(now), ++turns_};
+}
+
+std::optional<qint64> PictureStore::FreeBytes() const {
+    for (QString at = QDir(folder_).absolutePath();; at = QFileInfo(at).path()) {
+        struct statvfs disk {};
+        if (statvfs(QFile::encodeName(at), &disk) == 0) return qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        if ((errno != ENOENT && errno != ENOTDIR) || QFileInfo(at).path() == at) return std::nullopt;
+    }
+}
+
+bool PictureStore::MakeRoom(int folder, qint64 bytes) {
+    QHash<QByteArray, Kept>& index = Index(folder);
+    const std::optional<qint64> free = FreeBytes();
+    qint64 total = Bytes();
+    qint64 room = free.value_or(0) - spareBytes_;
+    const auto fits = [&] { return total + bytes <= mostBytes_ && room >= bytes; };
+    // A disk whose room is unknown is not made room on: nothing is written there.
+    while (!fits() && !index.isEmpty() && (free || total + bytes > mostBytes_)) {
+        const auto oldest = std::min_element(index.begin(), index.end());
+        total -= oldest->bytes;
+        room += oldest->bytes;
+        unlinkat(folder, oldest.key().constData(), 0);
+        index.erase(oldest);
+    }
+    return free && fits();
 }
 
 qint64 PictureStore::Bytes() {
@@ -233,32 +385,58 @@ qint64 PictureStore::Bytes() {
     return total;
 }
 
+// Read afresh, so that what another copy of the game kept goes too.
 bool PictureStore::Empty() {
-    QHash<QString, Kept>& index = Index();
+    const Fd folder = OpenFolder(folder_);
+    if (!folder) return false;
+    index_.reset();
+    QHash<QByteArray, Kept>& index = Index(folder);
     const bool hadAny = !index.isEmpty();
-    for (const QString& file : index.keys()) QFile::remove(file);
+    for (const QByteArray& file : index.keys()) unlinkat(folder, file.constData(), 0);
     index.clear();
     return hadAny;
 }
 
-void PictureStore::Forget(const QString& file) {
-    QFileInfo(file).isDir() ? QDir(file).removeRecursively() : QFile::remove(file);
+// Whatever stands there goes, but never what it leads to: a link goes itself, and a folder only if it is empty.
+void PictureStore::Forget(int folder, const QByteArray& file) {
+    if (unlinkat(folder, file.constData(), 0) != 0 && errno == EISDIR) unlinkat(folder, file.constData(), AT_REMOVEDIR);
     if (index_) index_->remove(file);
 }
 
-QHash<QString, PictureStore::Kept>& PictureStore::Index() {
+QHash<QByteArray, PictureStore::Kept>& PictureStore::Index() {
+    if (index_) return *index_;
+    const Fd folder = OpenFolder(folder_);
+    if (!folder) return index_.emplace();
+    return Index(folder);
+}
+
+// Only the store's own names are looked at, and only its regular files are pictures.
+QHash<QByteArray, PictureStore::Kept>& PictureStore::Index(int folder) {
     if (index_) return *index_;
     index_.emplace();
-    for (const QFileInfo& file : QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden)) {
-        // A write that was cut short leaves only a file that is not a picture.
-        if (!file.fileName().endsWith(kSuffix)) {
-            QFile::remove(file.filePath());
+    DIR* const listing = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing) return *index_;
+    const qint64 now = Nanoseconds(Now());
+    QList<QByteArray> strays;
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        const bool isPicture = IsPictureName(name);
+        struct stat info {};
+        if ((!isPicture && !IsPartName(name)) || fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }
-        std::error_code unknown;
-        const auto used = std::filesystem::last_write_time(file.filePath().toStdString(), unknown);
-        (*index_)[file.filePath()] = {file.size(), unknown ? 0 : used.time_since_epoch().count()};
+        // A write that was cut short leaves its part, and what is not a regular file, or is larger than any picture
+        // kept, is no picture: it would never be read, and would only crowd out the pictures that can be.
+        if (!isPicture || !S_ISREG(info.st_mode) || info.st_size > mostBytes_) {
+            strays << name;
+            continue;
+        }
+        // A time yet to come was set by a clock that ran ahead, and tells nothing of its use.
+        const qint64 used = Nanoseconds(info.st_mtim);
+        (*index_)[name] = {info.st_size, used > now ? std::numeric_limits<qint64>::min() : used};
     }
+    closedir(listing);
+    for (const QByteArray& stray : strays) Forget(folder, stray);
     return *index_;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,17 +14,25 @@
 namespace tollivar {
 
 // Painted pictures kept on disk between runs, one file each, so that a picture that is slow to paint is painted once.
-// It is only ever a help: a picture it cannot read, or a folder it cannot write, is painted again.
+// It is only ever a help: a picture it cannot read, or a folder it cannot write, is painted again. Nor does it cost
+// more than that, whatever the disk holds. It opens, writes and removes only regular files of its own: a picture's is
+// named by 40 hex digits and `.picture`, and while it is written, by that, the process's id and `.part`, with a number
+// before `.part` when something else stands there. It follows no link that its folder holds, goes into no folder but
+// its own, waits on no pipe and reads no file larger than its bound.
 class PictureStore {
 public:
-    // The version must change whenever any picture could come out differently: the art, its painting or Qt.
-    PictureStore(QString folder, QByteArray version, qint64 mostBytes);
+    // The version must change whenever any picture could come out differently: the art, its painting or Qt. Nothing is
+    // written while the disk that holds the folder has less than `spareBytes` free, and the pictures used longest ago
+    // are let go until it has again: here, and whenever a picture is kept.
+    PictureStore(QString folder, QByteArray version, qint64 mostBytes, qint64 spareBytes);
     // The version is asked for when a picture is first kept or looked for, so that a start need not wait for it.
-    PictureStore(QString folder, std::function<QByteArray()> version, qint64 mostBytes);
+    PictureStore(QString folder, std::function<QByteArray()> version, qint64 mostBytes, qint64 spareBytes);
 
-    // Null when the picture is missing or damaged; a damaged file is removed, so that the next Store rebuilds it.
-    QImage Load(const QString& key);
-    // Then removes the pictures used longest ago while the folder holds more than its bound.
+    // Null when the picture is missing or damaged, or not of the size asked for, if one is; such a file is removed, so
+    // that the next Store rebuilds it.
+    QImage Load(const QString& key, QSize pixels = {});
+    // First lets the pictures used longest ago go while the folder would hold more than its bound or the disk would be
+    // left short of its spare room; keeps nothing if that is not enough.
     void Store(const QString& key, const QImage& image);
 
     // The files that the folder holds and their bytes, as the store knows them.
@@ -39,23 +48,31 @@ public:
 private:
     struct Kept {
         qint64 bytes;
-        qint64 used;      // the file's time, in the ticks of the files' clock
+        qint64 used;      // the file's time in nanoseconds since 1970, or the lowest of all for a time yet to come
         qint64 turn = 0;  // of its last use in this run, which orders uses within the clock's tick
         bool operator<(const Kept& other) const { return std::tie(used, turn) < std::tie(other.used, other.turn); }
     };
 
     const QByteArray& Version();
-    QString FileOf(const QString& key);
+    QByteArray FileOf(const QString& key);
     QByteArray Header(const QString& key, const QImage& image);
-    void Forget(const QString& file);
-    QHash<QString, Kept>& Index();
-    void Use(const QString& file, qint64 bytes);
+    // The free bytes of the disk that holds the folder, or of the nearest folder above it while it is not there yet.
+    std::optional<qint64> FreeBytes() const;
+    // Lets the pictures used longest ago go until `bytes` more fit within the bound and leave the disk its spare room,
+    // and returns whether they do.
+    bool MakeRoom(int folder, qint64 bytes);
+    void Forget(int folder, const QByteArray& file);
+    // Dates the open file now, which tells which pictures to let go first.
+    void Use(int file, const QByteArray& name, qint64 bytes);
+    QHash<QByteArray, Kept>& Index();
+    QHash<QByteArray, Kept>& Index(int folder);
 
     QString folder_;
     std::function<QByteArray()> versionOf_;
     std::optional<QByteArray> version_;
     qint64 mostBytes_;
-    std::optional<QHash<QString, Kept>> index_;  // read when first needed
+    qint64 spareBytes_;
+    std::optional<QHash<QByteArray, Kept>> index_;  // read when first needed
     qint64 turns_ = 0;
     Lifetime lifetime_;
 };

@@ -214,7 +214,7 @@ QImage Sprites::Cached(const QString& key, QSize pixels, const std::function<voi
     if (const QImage* cached = instance->cache_.object(sizedKey)) return *cached;
 
     QImage image = instance->Unstored(sizedKey);
-    if (image.isNull() && instance->store_) image = instance->store_->Load(sizedKey);
+    if (image.isNull() && instance->store_) image = instance->store_->Load(sizedKey, pixels);
     if (image.isNull()) {
         QElapsedTimer painting;
         painting.start();

@@ -44,7 +44,7 @@ QRgb ShownColour(const QString& art, const QString& pictures) {
     Sprites sprites;
     sprites.Add(std::make_unique<ArtSource>(art + "/sprites/flag.svg"));
     sprites.KeepOnDisk(std::make_unique<PictureStore>(
-        pictures, [art] { return PictureStore::ArtVersionOf(art); }, kRoomy));
+        pictures, [art] { return PictureStore::ArtVersionOf(art); }, kRoomy, 0));
     return Sprites::Draw("Art/flag", {80, 60}).pixel(40, 30);
 }
 

@@ -1,6 +1,12 @@
 #include "engine/PictureStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +15,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
+#include <csignal>
 #include <functional>
 
 #include "engine/Sprites.h"
@@ -38,9 +46,82 @@ QStringList Files(const QTemporaryDir& folder) {
     return QDir(folder.path()).entryList(QDir::Files);
 }
 
+// Links, pipes and folders too.
+QStringList Everything(const QTemporaryDir& folder) {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The name of the file that keeps the picture, which the tests put other things in the place of.
+QString NameOf(const QString& key) {
+    const QTemporaryDir scratch;
+    PictureStore(scratch.path(), "1", kRoomy, 0).Store(key, Painted({4, 4}, Qt::red));
+    return Files(scratch).value(0);
+}
+
+// Where this process writes the picture before it takes its place, and where earlier versions wrote it.
+QStringList PartsOf(const QString& name) {
+    return {name + ".part", name + '.' + QString::number(getpid()) + ".part"};
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void Link(const QString& target, const QString& link) {
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0)
+        << link.toStdString();
+}
+
+// Runs the work in a child process, so that a hang or a signal fails the test instead of stopping the tests: whether
+// it returned true within a few seconds.
+bool SucceedsInTime(const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(work() ? 0 : 1);
+    if (child < 0) return false;
+    QElapsedTimer waiting;
+    waiting.start();
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (waiting.elapsed() > 5'000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        QThread::msleep(2);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// While it exists, no file of this process can grow past the limit, and a write past it fails.
+class SizeLimit {
+public:
+    explicit SizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limit{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    SizeLimit(const SizeLimit&) = delete;
+    SizeLimit& operator=(const SizeLimit&) = delete;
+    ~SizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    void (*previousHandler_)(int);
+    rlimit previous_{};
+};
+
 TEST(PictureStore, GivesBackExactlyWhatItKept) {
     const QTemporaryDir folder;
-    PictureStore store(folder.path(), "1", kRoomy);
+    PictureStore store(folder.path(), "1", kRoomy, 0);
     QImage opaque(37, 23, QImage::Format_ARGB32_Premultiplied);
     opaque.fill(QColor(18, 63, 82));
     opaque.reinterpretAsFormat(QImage::Format_RGB32);
@@ -49,14 +130,14 @@ TEST(PictureStore, GivesBackExactlyWhatItKept) {
     store.Store("opaque", opaque);
     store.Store("shaded", shaded);
     EXPECT_TRUE(IsSameToTheByte(store.Load("opaque"), opaque));
-    EXPECT_TRUE(IsSameToTheByte(PictureStore(folder.path(), "1", kRoomy).Load("shaded"), shaded));
+    EXPECT_TRUE(IsSameToTheByte(PictureStore(folder.path(), "1", kRoomy, 0).Load("shaded"), shaded));
     EXPECT_TRUE(store.Load("unknown").isNull());
 }
 
 TEST(PictureStore, KnowsNothingThatAnotherVersionOfTheArtKept) {
     const QTemporaryDir folder;
-    PictureStore(folder.path(), "1", kRoomy).Store("Stage/backdrop", Painted({40, 40}, Qt::red));
-    EXPECT_TRUE(PictureStore(folder.path(), "2", kRoomy).Load("Stage/backdrop").isNull());
+    PictureStore(folder.path(), "1", kRoomy, 0).Store("Stage/backdrop", Painted({40, 40}, Qt::red));
+    EXPECT_TRUE(PictureStore(folder.path(), "2", kRoomy, 0).Load("Stage/backdrop").isNull());
 }
 
 TEST(PictureStore, RemovesADamagedPictureSoThatItIsKeptAfresh) {
@@ -74,7 +155,7 @@ TEST(PictureStore, RemovesADamagedPictureSoThatItIsKeptAfresh) {
     };
     for (const auto& [damage, change] : damages) {
         const QTemporaryDir folder;
-        PictureStore store(folder.path(), "1", kRoomy);
+        PictureStore store(folder.path(), "1", kRoomy, 0);
         store.Store("Icon/back", picture);
         ASSERT_EQ(Files(folder).size(), 1);
         QFile file(folder.filePath(Files(folder).first()));
@@ -95,7 +176,7 @@ TEST(PictureStore, RemovesADamagedPictureSoThatItIsKeptAfresh) {
 TEST(PictureStore, LetsTheLeastRecentlyUsedGoToStayWithinItsBound) {
     const QTemporaryDir folder;
     const QImage picture = Painted({100, 100}, Qt::green);  // 40,000 bytes of pixels and a short header
-    PictureStore store(folder.path(), "1", 130'000);
+    PictureStore store(folder.path(), "1", 130'000, 0);
     store.Store("first", picture);
     store.Store("second", picture);
     store.Store("third", picture);
@@ -108,7 +189,7 @@ TEST(PictureStore, LetsTheLeastRecentlyUsedGoToStayWithinItsBound) {
     EXPECT_EQ(Files(folder).size(), 3);
 
     // A later run with less room goes by the same uses.
-    PictureStore smaller(folder.path(), "1", 90'000);
+    PictureStore smaller(folder.path(), "1", 90'000, 0);
     smaller.Store("fifth", picture);
     EXPECT_EQ(Files(folder).size(), 2);
     EXPECT_FALSE(smaller.Load("fourth").isNull());
@@ -126,24 +207,256 @@ TEST(PictureStore, ClearsAwayWhatAWriteCutShortLeft) {
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("half a picture");
     left.close();
-    PictureStore store(folder.path(), "1", kRoomy);
+    PictureStore store(folder.path(), "1", kRoomy, 0);
     store.Store("Icon/back", Painted({10, 10}, Qt::red));
     EXPECT_FALSE(left.exists());
     EXPECT_EQ(Files(folder).size(), 1);
 }
 
+// A folder is never gone into: one that is empty goes, and one that holds anything stays as it is, with the picture
+// painted afresh each time.
 TEST(PictureStore, RebuildsAPictureWhosePlaceAFolderTook) {
-    const QTemporaryDir folder;
     const QImage picture = Painted({10, 10}, Qt::red);
-    PictureStore store(folder.path(), "1", kRoomy);
-    store.Store("Icon/back", picture);
-    const QString file = folder.filePath(Files(folder).first());
-    ASSERT_TRUE(QFile::remove(file) && QDir().mkpath(file + "/inside"));
+    for (const bool isEmpty : {true, false}) {
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(NameOf("Icon/back"));
+        ASSERT_TRUE(QDir().mkpath(isEmpty ? file : file + "/inside"));
+        if (!isEmpty) WriteFile(file + "/inside/drawing", "not the store's");
+        PictureStore store(folder.path(), "1", kRoomy, 0);
 
-    EXPECT_TRUE(store.Load("Icon/back").isNull());
-    EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_TRUE(store.Load("Icon/back").isNull()) << isEmpty;
+        EXPECT_EQ(QFileInfo(file).isDir(), !isEmpty);
+        store.Store("Icon/back", picture);
+        if (isEmpty) {
+            EXPECT_TRUE(IsSameToTheByte(store.Load("Icon/back"), picture));
+        } else {
+            EXPECT_TRUE(store.Load("Icon/back").isNull());
+            EXPECT_EQ(Contents(file + "/inside/drawing"), "not the store's");
+            EXPECT_EQ(Everything(folder), QStringList{QFileInfo(file).fileName()});
+            EXPECT_FALSE(store.Empty());
+            EXPECT_EQ(Contents(file + "/inside/drawing"), "not the store's");
+        }
+    }
+}
+
+TEST(PictureStore, KeepsAPictureWhosePartFilesFoldersTook) {
+    const QImage picture = Painted({10, 10}, Qt::red);
+    const QTemporaryDir folder;
+    const QString name = NameOf("Icon/back");
+    for (const QString& part : PartsOf(name)) {
+        ASSERT_TRUE(QDir().mkpath(folder.filePath(part)));
+        WriteFile(folder.filePath(part + "/drawing"), "not the store's");
+    }
+    PictureStore store(folder.path(), "1", kRoomy, 0);
     store.Store("Icon/back", picture);
     EXPECT_TRUE(IsSameToTheByte(store.Load("Icon/back"), picture));
+    for (const QString& part : PartsOf(name))
+        EXPECT_EQ(Contents(folder.filePath(part + "/drawing")), "not the store's");
+}
+
+// As the folder that several saves share.
+TEST(PictureStore, KeepsPicturesInAFolderThatALinkLeadsTo) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("shared")));
+    Link(folder.filePath("shared"), folder.filePath("pictures"));
+    const QImage picture = Painted({10, 10}, Qt::red);
+    PictureStore(folder.filePath("pictures"), "1", kRoomy, 0).Store("Icon/back", picture);
+    EXPECT_EQ(QDir(folder.filePath("shared")).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(IsSameToTheByte(PictureStore(folder.filePath("pictures"), "1", kRoomy, 0).Load("Icon/back"), picture));
+}
+
+TEST(PictureStore, KeepsNothingWhileTheDiskIsShortOfItsSpareRoom) {
+    const QTemporaryDir folder;
+    const QImage picture = Painted({40, 40}, Qt::red);
+    PictureStore(folder.path(), "1", kRoomy, 0).Store("kept before", picture);
+    ASSERT_EQ(Files(folder).size(), 1);
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(QFile::encodeName(folder.path()).constData(), &disk), 0);
+    const qint64 moreThanFree = qint64(disk.f_bavail) * qint64(disk.f_frsize) + (qint64{1} << 40);
+
+    PictureStore store(folder.path(), "1", kRoomy, moreThanFree);
+    EXPECT_TRUE(Files(folder).isEmpty()) << "what was kept is given back at the start";
+    store.Store("kept now", picture);
+    EXPECT_TRUE(Everything(folder).isEmpty());
+    EXPECT_TRUE(store.Load("kept now").isNull());
+
+    // Nor is its folder made.
+    PictureStore(folder.filePath("cache/pictures"), "1", kRoomy, moreThanFree).Store("kept now", picture);
+    EXPECT_TRUE(Everything(folder).isEmpty());
+}
+
+// Whatever the link's name, in a picture's place or a part file's, and whatever the store does.
+TEST(PictureStore, TouchesNothingThatALinkInItsFolderLeadsTo) {
+    const QImage picture = Painted({10, 10}, Qt::red);
+    const std::vector<std::pair<const char*, std::function<void(PictureStore&)>>> doings{
+        {"loading",
+         [](PictureStore& store) {
+             EXPECT_TRUE(store.Load("Icon/back").isNull());
+             EXPECT_TRUE(store.Load("Icon/next").isNull());
+         }},
+        {"storing",
+         [&](PictureStore& store) {
+             for (const char* key : {"Icon/back", "Icon/next"}) {
+                 store.Store(key, picture);
+                 EXPECT_TRUE(IsSameToTheByte(store.Load(key), picture)) << key;
+             }
+         }},
+        {"reading what it holds", [](PictureStore& store) { EXPECT_EQ(store.Bytes(), 0); }},
+        {"emptying", [](PictureStore& store) { EXPECT_FALSE(store.Empty()); }},
+    };
+    const QString back = NameOf("Icon/back"), next = NameOf("Icon/next");
+    for (const auto& [doing, doIt] : doings) {
+        const QTemporaryDir outside;
+        ASSERT_TRUE(QDir().mkpath(outside.filePath("canary")));
+        WriteFile(outside.filePath("canary/feather"), "feather");
+        WriteFile(outside.filePath("save.db"), "the save");
+        const QTemporaryDir folder;
+        Link(outside.filePath("canary"), folder.filePath(back));
+        Link(outside.filePath("save.db"), folder.filePath(next));
+        for (const QString& part : PartsOf(back) + PartsOf(next)) {
+            Link(outside.filePath("save.db"), folder.filePath(part));
+        }
+        WriteFile(folder.filePath("notes.txt"), "not the store's");
+
+        PictureStore store(folder.path(), "1", kRoomy, 0);
+        doIt(store);
+        EXPECT_EQ(Contents(outside.filePath("canary/feather")), "feather") << doing;
+        EXPECT_EQ(Contents(outside.filePath("save.db")), "the save") << doing;
+        EXPECT_EQ(Contents(folder.filePath("notes.txt")), "not the store's") << doing;
+    }
+}
+
+TEST(PictureStore, NeverWaitsOnAPipe) {
+    const QImage picture = Painted({10, 10}, Qt::red);
+    const QString name = NameOf("Icon/back");
+    const std::vector<std::pair<const char*, std::function<QStringList()>>> places{
+        {"in the picture's place", [&] { return QStringList{name}; }},
+        {"at its part files", [&] { return PartsOf(name); }},  // of the process that writes
+    };
+    for (const auto& [place, paths] : places) {
+        const QTemporaryDir folder;
+        const bool isDone = SucceedsInTime([&, &paths = paths] {
+            for (const QString& path : paths()) {
+                if (mkfifo(QFile::encodeName(folder.filePath(path)).constData(), 0600) != 0) return false;
+            }
+            PictureStore store(folder.path(), "1", kRoomy, 0);
+            if (!store.Load("Icon/back").isNull()) return false;
+            store.Store("Icon/back", picture);
+            return IsSameToTheByte(store.Load("Icon/back"), picture);
+        });
+        EXPECT_TRUE(isDone) << place;
+        EXPECT_EQ(Everything(folder), QStringList{name}) << place;
+    }
+}
+
+// A sparse file that promises a picture of 32768 × 32768, four gigabytes, is thrown away unread.
+TEST(PictureStore, ThrowsAwayUnreadAFileThatPromisesAGiant) {
+    const struct {
+        const char* why;
+        qint64 mostBytes;
+        QSize asked;
+    } giants[]{
+        {"larger than the bound", kRoomy, {}},
+        {"not the size asked for", qint64{8} << 30, {64, 48}},
+    };
+    for (const auto& giant : giants) {
+        const QTemporaryDir folder;
+        PictureStore store(folder.path(), "1", giant.mostBytes, 0);
+        store.Store("Icon/back", Painted({64, 48}, Qt::blue));
+        ASSERT_EQ(Files(folder).size(), 1);
+        const QString path = folder.filePath(Files(folder).first());
+        QByteArray header = Contents(path);
+        header.chop(64 * 48 * 4);
+        constexpr qint32 kSide = 32768;
+        for (const auto& [at, value] : {std::pair{8, kSide}, {12, kSide}, {20, kSide * 4}}) {
+            qToBigEndian<qint32>(value, header.data() + at);
+        }
+        QFile forged(path);
+        ASSERT_TRUE(forged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(forged.write(header), header.size());
+        ASSERT_TRUE(forged.resize(header.size() + qint64{kSide} * kSide * 4));
+        forged.close();
+
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer loading;
+        loading.start();
+        EXPECT_TRUE(PictureStore(folder.path(), "1", giant.mostBytes, 0).Load("Icon/back", giant.asked).isNull());
+        EXPECT_LT(loading.elapsed(), 500) << giant.why;
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 << 10) << giant.why << ": kilobytes more at the peak";
+        EXPECT_TRUE(Files(folder).isEmpty()) << giant.why;
+    }
+}
+
+TEST(PictureStore, LetsNoFileLargerThanItsBoundCrowdOutThePictures) {
+    const QTemporaryDir folder;
+    const QImage picture = Painted({10, 10}, Qt::red);
+    PictureStore(folder.path(), "1", kRoomy, 0).Store("kept", picture);
+    QFile giant(folder.filePath(NameOf("giant")));
+    ASSERT_TRUE(giant.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(giant.resize(qint64{4} << 30));
+    giant.close();
+
+    PictureStore store(folder.path(), "1", kRoomy, 0);
+    store.Store("new", picture);
+    EXPECT_FALSE(giant.exists());
+    EXPECT_TRUE(IsSameToTheByte(store.Load("kept"), picture));
+    EXPECT_TRUE(IsSameToTheByte(store.Load("new"), picture));
+}
+
+// A small picture is written at once and a larger one piece by piece, so the limit stops each in another place.
+TEST(PictureStore, LeavesNothingInPlaceOfAWriteThatFailed) {
+    const QImage small = Painted({10, 10}, Qt::red), large = Painted({200, 200}, Qt::red);
+    const struct {
+        const QImage& picture;
+        rlim_t limit;
+    } writes[]{{small, 0}, {small, 20}, {small, 300}, {large, 20}, {large, 100'000}};
+    for (const auto& [picture, limit] : writes) {
+        const QTemporaryDir folder;
+        PictureStore store(folder.path(), "1", kRoomy, 0);
+        {
+            const SizeLimit cut(limit);
+            store.Store("Icon/back", picture);
+        }
+        EXPECT_TRUE(Everything(folder).isEmpty()) << picture.width() << " at " << limit;
+        EXPECT_TRUE(PictureStore(folder.path(), "1", kRoomy, 0).Load("Icon/back").isNull());
+        store.Store("Icon/back", picture);
+        EXPECT_TRUE(IsSameToTheByte(store.Load("Icon/back"), picture)) << picture.width() << " at " << limit;
+    }
+
+    // Nor does the limit end the game, as it ends a program that does not expect it.
+    const QTemporaryDir folder;
+    EXPECT_TRUE(SucceedsInTime([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 300;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PictureStore(folder.path(), "1", kRoomy, 0).Store("Icon/back", large);
+        return true;
+    }));
+    EXPECT_TRUE(Everything(folder).isEmpty());
+}
+
+TEST(PictureStore, LetsAPictureDatedInTheFutureGoFirst) {
+    const QTemporaryDir folder;
+    const QImage picture = Painted({100, 100}, Qt::green);  // 40,000 bytes of pixels and a short header
+    {
+        PictureStore store(folder.path(), "1", 130'000, 0);
+        for (const char* key : {"first", "second", "third"}) store.Store(key, picture);
+    }
+    // As a clock that once ran a year ahead dated it.
+    timespec ahead[2]{};
+    clock_gettime(CLOCK_REALTIME, &ahead[0]);
+    ahead[0].tv_sec += 365 * 24 * 3600;
+    ahead[1] = ahead[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder.filePath(NameOf("first"))).constData(), ahead, 0), 0);
+
+    PictureStore store(folder.path(), "1", 130'000, 0);
+    store.Store("fourth", picture);
+    EXPECT_TRUE(store.Load("first").isNull());
+    for (const char* kept : {"second", "third", "fourth"}) EXPECT_FALSE(store.Load(kept).isNull()) << kept;
 }
 
 // Paints one colour, slowly enough to be worth keeping, and counts how often it was asked to.
@@ -167,7 +480,7 @@ private:
 QImage DrawSlowDisc(const QString& storeFolder, int& paintings) {
     Sprites sprites;
     sprites.Add(std::make_unique<SlowSource>(paintings));
-    if (!storeFolder.isEmpty()) sprites.KeepOnDisk(std::make_unique<PictureStore>(storeFolder, "1", kRoomy));
+    if (!storeFolder.isEmpty()) sprites.KeepOnDisk(std::make_unique<PictureStore>(storeFolder, "1", kRoomy, 0));
     return Sprites::Draw("Slow/disc", {271, 181});
 }
 
@@ -190,7 +503,7 @@ TEST(PictureStore, KeepsPicturesWhileTheGameRuns) {
     int paintings = 0;
     Sprites sprites;
     sprites.Add(std::make_unique<SlowSource>(paintings));
-    sprites.KeepOnDisk(std::make_unique<PictureStore>(folder.path(), "1", kRoomy));
+    sprites.KeepOnDisk(std::make_unique<PictureStore>(folder.path(), "1", kRoomy, 0));
     for (const int width : {100, 200, 300}) Sprites::Draw("Slow/disc", {width, width * 2 / 3});
     EXPECT_TRUE(Files(folder).isEmpty()) << "kept during the frame that shows them";
     Sprites::FreeUnused();
