@@ -105,11 +105,15 @@ bool Database::Fail() {
     lastError_ = QString::fromUtf8(sqlite3_errmsg(connection_));
     const int code = sqlite3_errcode(connection_);
     if (code == SQLITE_CORRUPT) hasMetDamage_ = true;
-    // SQLite reports a write that finds the disk full as SQLITE_FULL, but the end of a quota, or no room for a new file
-    // or for the shared memory, as an I/O error; only such errors leave the system's reason behind.
+    // SQLite reports a write that finds the disk full as SQLITE_FULL, but the end of a quota, or a flush or a shared
+    // memory that finds no room, as an I/O error, and keeps the system's reason only for some of those: none for a
+    // commit's. So any write that the system refused counts as one that may have found no room. At worst the caches
+    // give back their room for nothing, and the write fails again.
     const int reason = sqlite3_system_errno(connection_);
-    isOutOfRoom_ = code == SQLITE_FULL ||
-                   ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (reason == ENOSPC || reason == EDQUOT));
+    const int kind = sqlite3_extended_errcode(connection_);
+    isOutOfRoom_ = code == SQLITE_FULL || reason == ENOSPC || reason == EDQUOT || kind == SQLITE_IOERR_WRITE ||
+                   kind == SQLITE_IOERR_FSYNC || kind == SQLITE_IOERR_DIR_FSYNC || kind == SQLITE_IOERR_TRUNCATE ||
+                   kind == SQLITE_IOERR_SHMSIZE || kind == SQLITE_IOERR_SHMMAP;
     return false;
 }
 

@@ -57,7 +57,7 @@ public:
     const QString& LastError() const { return lastError_; }
     // An operation has run into damage in the file.
     bool HasMetDamage() const { return hasMetDamage_; }
-    // The last operation that failed found no room on the disk, or none left in the user's quota.
+    // The last operation that failed may have found no room on the disk, or none left in the user's quota.
     bool IsOutOfRoom() const { return isOutOfRoom_; }
 
 private:
