@@ -32,14 +32,16 @@ bool RunMakingRoom(Database& database, const std::string& sql, Database::Paramet
 
 }  // namespace
 
+// Set up again on each use until it has been once: a disk that was full when the file was first opened may have room
+// now.
 Database& LocalStore::Open() {
-    if (database_ || Prepare()) return *database_;
+    if (isPrepared_ || (isPrepared_ = Prepare())) return *database_;
     Log("local.db cannot be used: " + database_->LastError());
     if (IsDamage(database_->LastError())) {
         database_.reset();
         QFile::remove(path_ + ".damaged");
         QFile::rename(path_, path_ + ".damaged");
-        Prepare();
+        isPrepared_ = Prepare();
     }
     return *database_;
 }
@@ -49,7 +51,7 @@ bool LocalStore::Write(const std::string& sql, Database::Parameters parameters) 
 }
 
 bool LocalStore::Prepare() {
-    database_.emplace(path_);
+    if (!database_) database_.emplace(path_);
     return std::ranges::all_of(kSetUp,
                                [this](const char* statement) { return RunMakingRoom(*database_, statement, {}); });
 }

@@ -21,6 +21,7 @@ private:
 
     QString path_;
     std::optional<Database> database_;
+    bool isPrepared_ = false;
 };
 
 }  // namespace tollivar

@@ -32,5 +32,23 @@ TEST(LocalTableOnASmallDisk, TakesTheRoomThatACacheGivesBack) {
     }
 }
 
+// A disk full of other things fails the table for as long as it is full, and no longer.
+TEST(LocalTableOnASmallDisk, IsSetUpOnceTheDiskHasRoomAgain) {
+    const std::optional<QString> disk = OnSmallDisk(1 << 20);
+    if (!disk) return;
+    const World world;
+    const QString filler = *disk + "/filler";
+    FillWithPictures(filler);
+    LocalStore store(*disk + "/local.db");
+    LocalTable table(store);
+    const auto write = [&] {
+        const TableRow row{"4,2", "1", {{"CloudData", "小熊"}}};
+        return Await<Table::WriteResult>([&](auto done) { table.Write(row, Table::WriteMode::InsertOrReplace, done); });
+    };
+    EXPECT_EQ(write(), Table::WriteResult::Failed);
+    ASSERT_TRUE(QDir(filler).removeRecursively());
+    EXPECT_EQ(write(), Table::WriteResult::Written);
+}
+
 }  // namespace
 }  // namespace tollivar
