@@ -80,6 +80,7 @@ Application::Application(const Options& options, const Settings& settings)
 
 Application::~Application() {
     game_.CloseAll();
+    store_.Commit();  // while the kept pictures are still there to give back their room, should the disk be full
     GamesManager::IsContinue = false;  // a static, which the next run in this process must not inherit
 }
 

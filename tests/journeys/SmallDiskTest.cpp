@@ -14,10 +14,13 @@ using SmallDisk = Campaign;
 TEST_F(SmallDisk, PicturesThatFilledTheDiskMakeRoomForTheSave) {
     const std::optional<QString> disk = OnSmallDisk(3 << 20);
     if (!disk) return;
+    // Those that an earlier run left, which the start gives back, and those that another copy of the game kept since.
     FillWithPictures(*disk + "/cache/pictures");
     ASSERT_LT(QStorageInfo(*disk).bytesAvailable(), 4096);
     options.dataDir = *disk;
     Restart();
+    FillWithPictures(*disk + "/cache/pictures");
+    ASSERT_LT(QStorageInfo(*disk).bytesAvailable(), 4096);
 
     const auto playFirstMatch = [this] {
         Open("Disclaimer");
