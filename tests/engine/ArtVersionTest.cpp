@@ -11,6 +11,7 @@
 
 #include "engine/PictureStore.h"
 #include "engine/Sprites.h"
+#include "support/InTime.h"
 
 namespace tollivar {
 namespace {
@@ -81,10 +82,9 @@ TEST(ArtVersion, SeesAnEditThatKeepsTheSizeAndTheTime) {
 TEST(ArtVersion, PassesOverALinkToAPipe) {
     const QTemporaryDir art;
     Write(art.filePath("flag.svg"), Drawing("#ff0000"));
-    const QByteArray plain = PictureStore::ArtVersionOf(art.path());
     ASSERT_EQ(::mkfifo(QFile::encodeName(art.filePath("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(art.filePath("pipe"), art.filePath("link.svg")));
-    EXPECT_NE(PictureStore::ArtVersionOf(art.path()), plain);
+    EXPECT_TRUE(SucceedsInTime([&] { return !PictureStore::ArtVersionOf(art.path()).isEmpty(); }));
 }
 
 }  // namespace

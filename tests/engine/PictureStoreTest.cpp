@@ -17,9 +17,11 @@
 #include <QThread>
 #include <QtEndian>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include "engine/Sprites.h"
+#include "support/InTime.h"
 
 namespace tollivar {
 namespace {
@@ -77,26 +79,6 @@ QByteArray Contents(const QString& path) {
 void Link(const QString& target, const QString& link) {
     ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0)
         << link.toStdString();
-}
-
-// Runs the work in a child process, so that a hang or a signal fails the test instead of stopping the tests: whether
-// it returned true within a few seconds.
-bool SucceedsInTime(const std::function<bool()>& work) {
-    const pid_t child = fork();
-    if (child == 0) _exit(work() ? 0 : 1);
-    if (child < 0) return false;
-    QElapsedTimer waiting;
-    waiting.start();
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (waiting.elapsed() > 5'000) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return false;
-        }
-        QThread::msleep(2);
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // While it exists, no file of this process can grow past the limit, and a write past it fails.
@@ -377,14 +359,25 @@ TEST(PictureStore, ThrowsAwayUnreadAFileThatPromisesAGiant) {
         ASSERT_TRUE(forged.resize(header.size() + qint64{kSide} * kSide * 4));
         forged.close();
 
-        rusage before{}, after{};
-        getrusage(RUSAGE_SELF, &before);
-        QElapsedTimer loading;
-        loading.start();
-        EXPECT_TRUE(PictureStore(folder.path(), "1", giant.mostBytes, 0).Load("Icon/back", giant.asked).isNull());
-        EXPECT_LT(loading.elapsed(), 500) << giant.why;
-        getrusage(RUSAGE_SELF, &after);
-        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 << 10) << giant.why << ": kilobytes more at the peak";
+        // In a child of its own, whose peak starts at what it holds now, so that each case has a peak of its own.
+        const bool isThrownAway = SucceedsInTime([&, &giant = giant] {
+            rusage before{}, after{};
+            getrusage(RUSAGE_SELF, &before);
+            QElapsedTimer loading;
+            loading.start();
+            const bool isNull =
+                PictureStore(folder.path(), "1", giant.mostBytes, 0).Load("Icon/back", giant.asked).isNull();
+            const qint64 milliseconds = loading.elapsed();
+            getrusage(RUSAGE_SELF, &after);
+            const long more = after.ru_maxrss - before.ru_maxrss;
+            const bool isQuick = isNull && milliseconds < 500 && more < (256 << 10);
+            if (!isQuick) {
+                std::fprintf(stderr, "%s: %s in %lld ms, %ld kilobytes more at the peak\n", giant.why,
+                             isNull ? "nothing" : "a picture", static_cast<long long>(milliseconds), more);
+            }
+            return isQuick;
+        });
+        EXPECT_TRUE(isThrownAway) << giant.why;
         EXPECT_TRUE(Files(folder).isEmpty()) << giant.why;
     }
 }
