@@ -85,8 +85,13 @@ bool IsPartName(QByteArrayView name) {
            name.endsWith(kPartSuffix);
 }
 
+// A time too far off to count so finely counts as the furthest that can be: one ahead, as yet to come.
 qint64 Nanoseconds(const timespec& time) {
-    return qint64{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+    constexpr qint64 kBillion = 1'000'000'000;
+    constexpr qint64 kLatest = std::numeric_limits<qint64>::max(), kEarliest = std::numeric_limits<qint64>::min();
+    if (time.tv_sec > kLatest / kBillion - 1) return kLatest;
+    if (time.tv_sec < kEarliest / kBillion + 1) return kEarliest;
+    return qint64{time.tv_sec} * kBillion + time.tv_nsec;
 }
 
 timespec Now() {

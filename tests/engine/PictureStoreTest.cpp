@@ -22,6 +22,7 @@
 
 #include "engine/Sprites.h"
 #include "support/InTime.h"
+#include "support/SmallDisk.h"
 
 namespace tollivar {
 namespace {
@@ -432,24 +433,53 @@ TEST(PictureStore, LeavesNothingInPlaceOfAWriteThatFailed) {
     EXPECT_TRUE(Everything(folder).isEmpty());
 }
 
-TEST(PictureStore, LetsAPictureDatedInTheFutureGoFirst) {
-    const QTemporaryDir folder;
+void Date(const QString& file, timespec time) {
+    const timespec times[2]{time, time};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0) << file.toStdString();
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(file).constData(), &info), 0);
+    ASSERT_EQ(info.st_mtim.tv_sec, time.tv_sec) << "the file system keeps no such date";
+}
+
+timespec SecondsFromNow(qint64 seconds) {
+    timespec time{};
+    clock_gettime(CLOCK_REALTIME, &time);
+    time.tv_sec += seconds;
+    return time;
+}
+
+// Of three pictures used an hour ago, the first is dated as given: a fourth that needs room lets that one go.
+void ExpectTheFirstToGoWhenDated(const QString& folder, timespec date) {
     const QImage picture = Painted({100, 100}, Qt::green);  // 40,000 bytes of pixels and a short header
     {
-        PictureStore store(folder.path(), "1", 130'000, 0);
+        PictureStore store(folder, "1", 130'000, 0);
         for (const char* key : {"first", "second", "third"}) store.Store(key, picture);
     }
-    // As a clock that once ran a year ahead dated it.
-    timespec ahead[2]{};
-    clock_gettime(CLOCK_REALTIME, &ahead[0]);
-    ahead[0].tv_sec += 365 * 24 * 3600;
-    ahead[1] = ahead[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder.filePath(NameOf("first"))).constData(), ahead, 0), 0);
+    for (const char* key : {"second", "third"}) Date(folder + '/' + NameOf(key), SecondsFromNow(-3600));
+    Date(folder + '/' + NameOf("first"), date);
 
-    PictureStore store(folder.path(), "1", 130'000, 0);
+    PictureStore store(folder, "1", 130'000, 0);
     store.Store("fourth", picture);
     EXPECT_TRUE(store.Load("first").isNull());
     for (const char* kept : {"second", "third", "fourth"}) EXPECT_FALSE(store.Load(kept).isNull()) << kept;
+}
+
+// As a clock that once ran a year ahead dated it.
+TEST(PictureStore, LetsAPictureDatedInTheFutureGoFirst) {
+    const QTemporaryDir folder;
+    ExpectTheFirstToGoWhenDated(folder.path(), SecondsFromNow(365 * 24 * 3600));
+}
+
+// Past the year 2262 a date has more nanoseconds than a 64-bit count holds. This one, counted with no care, would come
+// round to a minute ago. Few file systems keep such a date, but a tmpfs does.
+TEST(PictureStoreOnASmallDisk, LetsAPictureDatedTooFarAheadToCountGoFirst) {
+    const std::optional<QString> disk = OnSmallDisk(4 << 20);
+    if (!disk) return;
+    constexpr __int128 kBillion = 1'000'000'000;
+    const timespec aMinuteAgo = SecondsFromNow(-60);
+    const __int128 roundedUp = (__int128{1} << 64) + aMinuteAgo.tv_sec * kBillion + aMinuteAgo.tv_nsec;
+    ExpectTheFirstToGoWhenDated(*disk,
+                                {static_cast<time_t>(roundedUp / kBillion), static_cast<long>(roundedUp % kBillion)});
 }
 
 // Paints one colour, slowly enough to be worth keeping, and counts how often it was asked to.
