@@ -94,6 +94,11 @@ qint64 Nanoseconds(const timespec& time) {
     return qint64{time.tv_sec} * kBillion + time.tv_nsec;
 }
 
+// What a file takes on the disk. A sparse file takes less than its size.
+qint64 TakenBytes(const struct stat& info) {
+    return qint64{info.st_blocks} * 512;
+}
+
 timespec Now() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -232,7 +237,7 @@ PictureStore::PictureStore(QString folder, std::function<QByteArray()> version, 
     : folder_(std::move(folder)), versionOf_(std::move(version)), mostBytes_(mostBytes), spareBytes_(spareBytes) {
     DiskRoom::Lend(lifetime_, [this] { return Empty(); });
     // A start only asks the disk its room, and reads the folder only when it must give some back.
-    if (const std::optional<qint64> free = FreeBytes(); free && *free < spareBytes_) {
+    if (const std::optional<Disk> disk = DiskNow(); disk && disk->freeBytes < spareBytes_) {
         if (const Fd opened = OpenFolder(folder_); opened) MakeRoom(opened, 0);
     }
 }
@@ -295,7 +300,7 @@ QImage PictureStore::Load(const QString& key, QSize pixels) {
         Forget(folder, name);
         return {};
     }
-    Use(file, name, info.st_size);
+    Use(file, name, info);
     return image;
 }
 
@@ -307,8 +312,8 @@ void PictureStore::Store(const QString& key, const QImage& image) {
     Fd folder = OpenFolder(folder_);
     if (!folder) {
         // Not even the folder is made on a disk without room to spare.
-        const std::optional<qint64> free = FreeBytes();
-        if (!free || *free - spareBytes_ < bytes || !QDir().mkpath(folder_)) return;
+        const std::optional<Disk> disk = DiskNow();
+        if (!disk || disk->RoomFor(bytes) < spareBytes_ || !QDir().mkpath(folder_)) return;
         folder = OpenFolder(folder_);
         if (!folder) return;
     }
@@ -338,9 +343,11 @@ void PictureStore::Store(const QString& key, const QImage& image) {
         }
     }
     if (!file) return;
+    struct stat written {};
     bool isWritten = WriteAll(file, header.constData(), header.size()) &&
-                     WriteAll(file, reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    if (isWritten) Use(file, name, bytes);
+                     WriteAll(file, reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) &&
+                     fstat(file, &written) == 0;
+    if (isWritten) Use(file, name, written);
     isWritten = file.Close() && isWritten;
     if (!isWritten || renameat(folder, part.constData(), folder, name.constData()) != 0) {
         unlinkat(folder, part.constData(), 0);
@@ -351,37 +358,66 @@ void PictureStore::Store(const QString& key, const QImage& image) {
 }
 
 // The time of its last use, kept as the file's, tells which pictures to let go first.
-void PictureStore::Use(int file, const QByteArray& name, qint64 bytes) {
+void PictureStore::Use(int file, const QByteArray& name, const struct stat& info) {
     // To the nanosecond, so that uses in quick succession keep their order for the next run too.
     const timespec now = Now();
     const timespec times[2] = {now, now};
     futimens(file, times);
-    if (index_) (*index_)[name] = {bytes, Nanoseconds(now), ++turns_};
+    if (index_) (*index_)[name] = KeptOf(info, Nanoseconds(now), ++turns_);
 }
 
-std::optional<qint64> PictureStore::FreeBytes() const {
+// A file counts against the bound for what it takes on the disk where that is less than its size, as a sparse one
+// does. Letting it go gives back what it takes, and nothing while another name leads to what it holds.
+PictureStore::Kept PictureStore::KeptOf(const struct stat& info, qint64 used, qint64 turn) {
+    const qint64 taken = TakenBytes(info);
+    return {std::min<qint64>(info.st_size, taken), info.st_nlink == 1 ? taken : 0, used, turn};
+}
+
+qint64 PictureStore::Disk::RoomFor(qint64 bytes) const {
+    return freeBytes - (bytes + blockBytes - 1) / blockBytes * blockBytes;
+}
+
+std::optional<PictureStore::Disk> PictureStore::DiskNow() const {
     for (QString at = QDir(folder_).absolutePath();; at = QFileInfo(at).path()) {
         struct statvfs disk {};
-        if (statvfs(QFile::encodeName(at), &disk) == 0) return qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        if (statvfs(QFile::encodeName(at), &disk) == 0) {
+            const qint64 block = disk.f_frsize > 0 ? qint64(disk.f_frsize) : qint64(disk.f_bsize);
+            return Disk{qint64(disk.f_bavail) * block, std::max<qint64>(block, 1)};
+        }
         if ((errno != ENOENT && errno != ENOTDIR) || QFileInfo(at).path() == at) return std::nullopt;
     }
 }
 
+// The room that letting pictures go gives back is measured before it is counted on, as a file may give back less of
+// the disk than it says. Only a picture that could fit once all the others went is made room for: for one that could
+// not, pictures go only as far as the bound, or the spare room of a disk that is already short of it, needs.
 bool PictureStore::MakeRoom(int folder, qint64 bytes) {
     QHash<QByteArray, Kept>& index = Index(folder);
-    const std::optional<qint64> free = FreeBytes();
+    std::optional<Disk> disk = DiskNow();
     qint64 total = Bytes();
-    qint64 room = free.value_or(0) - spareBytes_;
-    const auto fits = [&] { return total + bytes <= mostBytes_ && room >= bytes; };
-    // A disk whose room is unknown is not made room on: nothing is written there.
-    while (!fits() && !index.isEmpty() && (free || total + bytes > mostBytes_)) {
+    bool canFit = disk.has_value();
+    if (canFit && disk->RoomFor(bytes) < spareBytes_) {
+        qint64 freeable = 0;
+        for (const Kept& kept : index) freeable += kept.freed;
+        canFit = disk->RoomFor(bytes) + freeable >= spareBytes_;
+    }
+    const qint64 wanted = canFit ? bytes : 0;
+    // What the pictures let go would give back is counted only until the room is measured again.
+    qint64 room = disk ? disk->RoomFor(wanted) : 0;
+    // A disk whose room is unknown is only kept within the bound: nothing is written there.
+    const auto fits = [&] { return total + wanted <= mostBytes_ && (!disk || room >= spareBytes_); };
+    while (!fits() && !index.isEmpty()) {
         const auto oldest = std::min_element(index.begin(), index.end());
         total -= oldest->bytes;
-        room += oldest->bytes;
+        room += oldest->freed;
         unlinkat(folder, oldest.key().constData(), 0);
         index.erase(oldest);
+        if (disk && fits()) {
+            disk = DiskNow();
+            room = disk ? disk->RoomFor(wanted) : 0;
+        }
     }
-    return free && fits();
+    return canFit && disk && disk->RoomFor(bytes) >= spareBytes_ && total + bytes <= mostBytes_;
 }
 
 qint64 PictureStore::Bytes() {
@@ -438,7 +474,7 @@ QHash<QByteArray, PictureStore::Kept>& PictureStore::Index(int folder) {
         }
         // A time yet to come was set by a clock that ran ahead, and tells nothing of its use.
         const qint64 used = Nanoseconds(info.st_mtim);
-        (*index_)[name] = {info.st_size, used > now ? std::numeric_limits<qint64>::min() : used};
+        (*index_)[name] = KeptOf(info, used > now ? std::numeric_limits<qint64>::min() : used, 0);
     }
     closedir(listing);
     for (const QByteArray& stray : strays) Forget(folder, stray);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
@@ -32,10 +34,10 @@ public:
     // that the next Store rebuilds it.
     QImage Load(const QString& key, QSize pixels = {});
     // First lets the pictures used longest ago go while the folder would hold more than its bound or the disk would be
-    // left short of its spare room; keeps nothing if that is not enough.
+    // left short of its spare room; keeps nothing, and lets none go for it, if even all of them would not be enough.
     void Store(const QString& key, const QImage& image);
 
-    // The files that the folder holds and their bytes, as the store knows them.
+    // The bytes that the pictures in the folder count against its bound, as the store knows them.
     qint64 Bytes();
     // Removes every picture it holds, and returns whether there was any. The store lends this to DiskRoom.
     bool Empty();
@@ -47,23 +49,31 @@ public:
 
 private:
     struct Kept {
-        qint64 bytes;
+        qint64 bytes;     // counted against the bound: its size, or what it takes on the disk where that is less
+        qint64 freed;     // what letting it go would give back to the disk
         qint64 used;      // the file's time in nanoseconds since 1970, or the lowest of all for a time yet to come
         qint64 turn = 0;  // of its last use in this run, which orders uses within the clock's tick
         bool operator<(const Kept& other) const { return std::tie(used, turn) < std::tie(other.used, other.turn); }
+    };
+    struct Disk {
+        qint64 freeBytes;
+        qint64 blockBytes;
+        // What would be free once a file of `bytes` took its blocks.
+        qint64 RoomFor(qint64 bytes) const;
     };
 
     const QByteArray& Version();
     QByteArray FileOf(const QString& key);
     QByteArray Header(const QString& key, const QImage& image);
-    // The free bytes of the disk that holds the folder, or of the nearest folder above it while it is not there yet.
-    std::optional<qint64> FreeBytes() const;
+    // The disk that holds the folder, or the nearest folder above it while it is not there yet, as it is now.
+    std::optional<Disk> DiskNow() const;
     // Lets the pictures used longest ago go until `bytes` more fit within the bound and leave the disk its spare room,
-    // and returns whether they do.
+    // and returns whether they do. When they could not, it lets go only what the bound and the spare room need.
     bool MakeRoom(int folder, qint64 bytes);
     void Forget(int folder, const QByteArray& file);
+    static Kept KeptOf(const struct stat& info, qint64 used, qint64 turn);
     // Dates the open file now, which tells which pictures to let go first.
-    void Use(int file, const QByteArray& name, qint64 bytes);
+    void Use(int file, const QByteArray& name, const struct stat& info);
     QHash<QByteArray, Kept>& Index();
     QHash<QByteArray, Kept>& Index(int folder);
 

@@ -383,20 +383,32 @@ TEST(PictureStore, ThrowsAwayUnreadAFileThatPromisesAGiant) {
     }
 }
 
-TEST(PictureStore, LetsNoFileLargerThanItsBoundCrowdOutThePictures) {
-    const QTemporaryDir folder;
+// A forged file that says it is larger than it is: one larger than the bound goes, and a sparse one counts for what it
+// holds.
+TEST(PictureStore, LetsNoFileThatOverstatesItsSizeCrowdOutThePictures) {
+    const struct {
+        const char* why;
+        qint64 size;
+        bool isThrownAway;
+    } liars[]{
+        {"larger than the bound", qint64{4} << 30, true},
+        {"within the bound but holding nothing", kRoomy - 100, false},
+    };
     const QImage picture = Painted({10, 10}, Qt::red);
-    PictureStore(folder.path(), "1", kRoomy, 0).Store("kept", picture);
-    QFile giant(folder.filePath(NameOf("giant")));
-    ASSERT_TRUE(giant.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(giant.resize(qint64{4} << 30));
-    giant.close();
+    for (const auto& [why, size, isThrownAway] : liars) {
+        const QTemporaryDir folder;
+        PictureStore(folder.path(), "1", kRoomy, 0).Store("kept", picture);
+        QFile liar(folder.filePath(NameOf("liar")));
+        ASSERT_TRUE(liar.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(liar.resize(size));
+        liar.close();
 
-    PictureStore store(folder.path(), "1", kRoomy, 0);
-    store.Store("new", picture);
-    EXPECT_FALSE(giant.exists());
-    EXPECT_TRUE(IsSameToTheByte(store.Load("kept"), picture));
-    EXPECT_TRUE(IsSameToTheByte(store.Load("new"), picture));
+        PictureStore store(folder.path(), "1", kRoomy, 0);
+        store.Store("new", picture);
+        EXPECT_EQ(liar.exists(), !isThrownAway) << why;
+        EXPECT_TRUE(IsSameToTheByte(store.Load("kept"), picture)) << why;
+        EXPECT_TRUE(IsSameToTheByte(store.Load("new"), picture)) << why;
+    }
 }
 
 // A small picture is written at once and a larger one piece by piece, so the limit stops each in another place.
@@ -480,6 +492,156 @@ TEST(PictureStoreOnASmallDisk, LetsAPictureDatedTooFarAheadToCountGoFirst) {
     const __int128 roundedUp = (__int128{1} << 64) + aMinuteAgo.tv_sec * kBillion + aMinuteAgo.tv_nsec;
     ExpectTheFirstToGoWhenDated(*disk,
                                 {static_cast<time_t>(roundedUp / kBillion), static_cast<long>(roundedUp % kBillion)});
+}
+
+constexpr qint64 kMargin = 100'000;
+
+qint64 FreeOn(const QString& folder) {
+    struct statvfs disk {};
+    return statvfs(QFile::encodeName(folder).constData(), &disk) == 0 ? qint64(disk.f_bavail) * qint64(disk.f_frsize)
+                                                                      : -1;
+}
+
+qint64 TakenBy(const QString& file) {
+    struct stat info {};
+    return stat(QFile::encodeName(file).constData(), &info) == 0 ? qint64{info.st_blocks} * 512 : -1;
+}
+
+// The pictures that a store was given, oldest first, and what the disk has left of them after each thing it did.
+class Shelf {
+public:
+    explicit Shelf(QString folder) : folder_(std::move(folder)) {}
+
+    const QStringList& Keys() const { return keys_; }
+
+    void Kept(const QString& key) {
+        keys_ << key;
+        names_[key] = NameOf(key);
+        taken_[key] = TakenBy(folder_ + '/' + names_[key]);
+    }
+
+    // The disk has its margin, only the oldest went, and the last of them to go had to for that.
+    void Check(qint64 margin, const QString& after) {
+        const qint64 free = FreeOn(folder_);
+        EXPECT_GE(free, margin) << after.toStdString();
+        const QStringList files = QDir(folder_).entryList(QDir::Files);
+        qsizetype gone = 0;
+        while (gone < keys_.size() && !files.contains(names_[keys_[gone]])) ++gone;
+        if (gone > 0) {
+            EXPECT_LT(free - taken_[keys_[gone - 1]], margin)
+                << after.toStdString() << ": " << keys_[gone - 1].toStdString() << " need not have gone";
+        }
+        keys_.remove(0, gone);
+        for (const QString& key : keys_) EXPECT_TRUE(files.contains(names_[key])) << key.toStdString() << " went";
+        EXPECT_EQ(files.size(), keys_.size()) << after.toStdString();
+    }
+
+private:
+    QString folder_;
+    QStringList keys_;
+    QHash<QString, QString> names_;
+    QHash<QString, qint64> taken_;
+};
+
+// On a small disk, with a margin smaller than the pictures, so that a write that only believed it left the margin
+// finds the disk full: the pictures kept one by one take the disk's room up to the margin and no further, and no
+// more of the oldest go than each new one needs.
+TEST(PictureStoreOnASmallDisk, KeepsItsMarginAndLetsGoOnlyTheOldestPicturesThatItMust) {
+    const std::optional<QString> disk = OnSmallDisk(4 << 20);
+    if (!disk) return;
+    const QString folder = *disk + "/pictures";
+    PictureStore store(folder, "1", kRoomy, kMargin);
+    Shelf shelf(folder);
+    constexpr int kPictures = 24;  // of 128,000 to 320,000 bytes, on 4 MB
+    for (int i = 0; i < kPictures; ++i) {
+        const QString key = QString::number(i);
+        const QImage picture = Painted({100 + 50 * (i % 4), 320}, QColor::fromHsv(i * 15, 200, 200));
+        store.Store(key, picture);
+        ASSERT_TRUE(IsSameToTheByte(store.Load(key), picture)) << "the newest is kept: " << i;
+        shelf.Kept(key);
+        shelf.Check(kMargin, key);
+    }
+    EXPECT_LT(shelf.Keys().size(), kPictures);
+
+    // One that would not fit even if all the others went lets none of them go.
+    const QImage tooLarge = Painted({1100, 1000}, Qt::blue);  // 4.4 MB
+    const qint64 free = FreeOn(folder);
+    store.Store("too large", tooLarge);
+    EXPECT_TRUE(store.Load("too large").isNull());
+    EXPECT_EQ(FreeOn(folder), free);
+    shelf.Check(kMargin, "one too large");
+
+    // A start on a disk short of its margin gives back the oldest until the disk has it.
+    constexpr qint64 kLarger = 1 << 20;
+    ASSERT_LT(FreeOn(folder), kLarger);
+    PictureStore later(folder, "1", kRoomy, kLarger);
+    shelf.Check(kLarger, "a start short of the margin");
+    EXPECT_FALSE(shelf.Keys().isEmpty());
+
+    // And one too large for a disk that something else left short gives back only what the margin needs.
+    WriteFile(*disk + "/other", QByteArray(300'000, 'o'));
+    ASSERT_LT(FreeOn(folder), kLarger);
+    later.Store("too large", tooLarge);
+    EXPECT_TRUE(later.Load("too large").isNull());
+    shelf.Check(kLarger, "one too large on a disk short of the margin");
+    EXPECT_FALSE(shelf.Keys().isEmpty());
+}
+
+// A file named as a picture that gives back less of the disk than its size says when it goes: letting it go counts
+// for no more than it gave. The disk is left with less free than a picture takes, so that a write that counted on
+// more finds it full.
+TEST(PictureStoreOnASmallDisk, MeasuresTheRoomThatAFileWhichOverstatesItsSizeGivesBack) {
+    const std::optional<QString> disk = OnSmallDisk(4 << 20);
+    if (!disk) return;
+    enum class Liar { Sparse, HardLink, HeldOpen };
+    const struct {
+        const char* why;
+        Liar liar;
+    } liars[]{
+        {"a sparse file", Liar::Sparse},
+        {"a hard link to the save", Liar::HardLink},
+        {"the oldest picture, which another program holds open", Liar::HeldOpen},
+    };
+    const QImage picture = Painted({400, 320}, Qt::blue);  // 512,000 bytes of pixels and a short header
+    for (const auto& [why, liar] : liars) {
+        const QString folder = *disk + "/pictures", save = *disk + "/save.db";
+        const QByteArray saved(1'228'800, 's');
+        WriteFile(save, saved);
+        Shelf shelf(folder);
+        {
+            PictureStore filling(folder, "1", kRoomy, kMargin);
+            for (int i = 0; i < 5; ++i) {
+                filling.Store(QString::number(i), picture);
+                shelf.Kept(QString::number(i));
+            }
+        }
+        shelf.Check(kMargin, "filled");
+        ASSERT_LT(FreeOn(folder), TakenBy(folder + '/' + NameOf("0"))) << "too little room for one more";
+        const QString name = folder + '/' + NameOf(liar == Liar::HeldOpen ? "0" : "liar");
+        QFile held(name);
+        if (liar == Liar::Sparse) {
+            ASSERT_TRUE(held.open(QIODevice::WriteOnly) && held.resize(2 << 20));
+        }
+        if (liar == Liar::HardLink) {
+            ASSERT_EQ(link(QFile::encodeName(save).constData(), QFile::encodeName(name).constData()), 0);
+        }
+        if (liar != Liar::HeldOpen) {
+            held.close();
+            Date(name, SecondsFromNow(-24 * 3600));
+        } else {
+            ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+        }
+
+        PictureStore store(folder, "1", kRoomy, kMargin);
+        store.Store("new", picture);
+        EXPECT_TRUE(IsSameToTheByte(store.Load("new"), picture)) << why;
+        if (liar != Liar::HeldOpen) QFile::remove(name);
+        shelf.Kept("new");
+        shelf.Check(kMargin, why);
+        EXPECT_EQ(Contents(save), saved) << why;
+        held.close();
+        ASSERT_TRUE(QDir(folder).removeRecursively() && QFile::remove(save));
+    }
 }
 
 // Paints one colour, slowly enough to be worth keeping, and counts how often it was asked to.
