@@ -85,6 +85,21 @@ bool IsPartName(QByteArrayView name) {
            name.endsWith(kPartSuffix);
 }
 
+bool IsDigits(QByteArrayView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a process other than this one, and still running, wrote the part file, and so may be writing it now. The
+// name holds the writer's id after the picture's name, then perhaps a number, then `.part`.
+bool IsAnotherRunningWriters(QByteArrayView part) {
+    QByteArrayView writer = part.sliced(part.indexOf(kSuffix) + kSuffix.size() + 1);
+    writer.truncate(std::max<qsizetype>(writer.indexOf('.'), 0));
+    bool isNumber = false;
+    const qint64 id = IsDigits(writer) ? writer.toLongLong(&isNumber) : 0;
+    return isNumber && id > 0 && id <= std::numeric_limits<pid_t>::max() && id != getpid() &&
+           (kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH);
+}
+
 // A time too far off to count so finely counts as the furthest that can be: one ahead, as yet to come.
 qint64 Nanoseconds(const timespec& time) {
     constexpr qint64 kBillion = 1'000'000'000;
@@ -324,7 +339,7 @@ void PictureStore::Store(const QString& key, const QImage& image) {
     // Written beside its place and then renamed over it, so that a write cut short leaves no half picture. A cache
     // needs no flush to the disk, which would hold up the frames: what a crash loses fails its checksum. Each write
     // has a file of its own, made new, so that neither another copy of the game nor whatever stands in the way can
-    // come between.
+    // come between: a copy that shares the folder leaves the part files of a process that still runs be.
     const SizeLimitSpared spared;
     QByteArray part;
     Fd file;
@@ -466,10 +481,11 @@ QHash<QByteArray, PictureStore::Kept>& PictureStore::Index(int folder) {
         if ((!isPicture && !IsPartName(name)) || fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }
-        // A write that was cut short leaves its part, and what is not a regular file, or is larger than any picture
-        // kept, is no picture: it would never be read, and would only crowd out the pictures that can be.
+        // A write that was cut short leaves its part, which goes unless a process that still runs may be writing it,
+        // as a copy of the game that shares the folder does. What is not a regular file, or is larger than any
+        // picture kept, is no picture: it would never be read, and would only crowd out the pictures that can be.
         if (!isPicture || !S_ISREG(info.st_mode) || info.st_size > mostBytes_) {
-            strays << name;
+            if (isPicture || !S_ISREG(info.st_mode) || !IsAnotherRunningWriters(name)) strays << name;
             continue;
         }
         // A time yet to come was set by a clock that ran ahead, and tells nothing of its use.

@@ -196,6 +196,27 @@ TEST(PictureStore, ClearsAwayWhatAWriteCutShortLeft) {
     EXPECT_EQ(Files(folder).size(), 1);
 }
 
+// As another copy of the game that shares the folder leaves it while it writes a picture.
+TEST(PictureStore, LeavesThePartFileOfAWriterThatStillRunsBe) {
+    const QTemporaryDir folder;
+    const pid_t writer = fork();
+    if (writer == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    const QString part = folder.filePath(NameOf("Icon/back") + '.' + QString::number(writer) + ".part");
+    WriteFile(part, "half a picture");
+    const QImage picture = Painted({10, 10}, Qt::red);
+    PictureStore(folder.path(), "1", kRoomy, 0).Store("Icon/next", picture);
+    EXPECT_EQ(Contents(part), "half a picture");
+
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    PictureStore(folder.path(), "1", kRoomy, 0).Store("Icon/next", picture);
+    EXPECT_FALSE(QFile::exists(part)) << "once the writer has gone";
+}
+
 // A folder is never gone into: one that is empty goes, and one that holds anything stays as it is, with the picture
 // painted afresh each time.
 TEST(PictureStore, RebuildsAPictureWhosePlaceAFolderTook) {
