@@ -432,7 +432,9 @@ TEST(PictureStore, LetsNoFileThatOverstatesItsSizeCrowdOutThePictures) {
     }
 }
 
-// A small picture is written at once and a larger one piece by piece, so the limit stops each in another place.
+// The limit cuts a small picture and a larger one in their header or among their pixels. Each time a write() fails
+// with EFBIG there, after what it could write, and what it left must not take the picture's place, as it did when the
+// failure showed only at a buffered flush and close that went unchecked.
 TEST(PictureStore, LeavesNothingInPlaceOfAWriteThatFailed) {
     const QImage small = Painted({10, 10}, Qt::red), large = Painted({200, 200}, Qt::red);
     const struct {
