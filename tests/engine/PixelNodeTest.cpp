@@ -28,7 +28,8 @@ TEST(PixelNode, ShowsAPosedPictureAlikeOnItsFirstFrameAndLater) {
         double opacity;
     };
     const Case cases[] = {{0.8, 0, 1}, {1.37, 0, 1}, {1, 7, 1}, {0.7, -12, 0.6}};
-    constexpr QPointF kThere{100.3, 200.6};
+    // Whole in sight, and cut by the bottom of the window.
+    const QPointF places[] = {{100.3, 200.6}, {100.3, 925.6}};
     GameWindow window({540, 960}, {540, 960});
     const QImage art = Art();
     const auto show = [&](const Case& pose, QPointF at) {
@@ -42,23 +43,25 @@ TEST(PixelNode, ShowsAPosedPictureAlikeOnItsFirstFrameAndLater) {
         return shown;
     };
     for (const Case& pose : cases) {
-        const Picture* first = show(pose, kThere);
-        const QImage firstFrame = window.grabWindow();
-        delete first;
+        for (const QPointF there : places) {
+            const Picture* first = show(pose, there);
+            const QImage firstFrame = window.grabWindow();
+            delete first;
 
-        // Another one is drawn twice elsewhere in the same pose (a frame draws only what has changed, so it moves
-        // between them) before it comes to the same place, and again after a pose it held for one frame.
-        Picture* later = show(pose, {31.7, 40.2});
-        window.grabWindow();
-        later->setPosition({45.1, 40.2});
-        window.grabWindow();
-        later->setPosition(kThere);
-        EXPECT_TRUE(window.grabWindow() == firstFrame) << pose.scale << " " << pose.rotation << " " << pose.opacity;
-        later->setScale(pose.scale * 1.001);
-        window.grabWindow();
-        later->setScale(pose.scale);
-        EXPECT_TRUE(window.grabWindow() == firstFrame) << pose.scale << " " << pose.rotation << " " << pose.opacity;
-        delete later;
+            // Another one is drawn twice elsewhere in the same pose (a frame draws only what has changed, so it moves
+            // between them) before it comes to the same place, and again after a pose it held for one frame.
+            Picture* later = show(pose, {31.7, 40.2});
+            window.grabWindow();
+            later->setPosition({45.1, 40.2});
+            window.grabWindow();
+            later->setPosition(there);
+            EXPECT_TRUE(window.grabWindow() == firstFrame) << pose.scale << " " << pose.rotation << " " << there.y();
+            later->setScale(pose.scale * 1.001);
+            window.grabWindow();
+            later->setScale(pose.scale);
+            EXPECT_TRUE(window.grabWindow() == firstFrame) << pose.scale << " " << pose.rotation << " " << there.y();
+            delete later;
+        }
     }
 }
 

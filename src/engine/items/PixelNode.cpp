@@ -66,7 +66,7 @@ void PixelNode::render(const RenderState* state) {
     if (IsAtItsOwnSize(toDevice)) {
         const QPointF centre = QRectF(image_.rect()).center();
         Copy(painter, region, image_, toDevice.map(centre) - centre);
-    } else if (const QImage* posed = Posed(toDevice)) {
+    } else if (const QImage* posed = Posed(toDevice, region)) {
         Copy(painter, region, *posed, toDevice.map(QPointF()).toPoint() + posedCorner_);
     } else {
         Resample(painter, region, image_, toDevice);
@@ -84,7 +84,7 @@ bool PixelNode::IsAtItsOwnSize(const QTransform& toDevice) const {
 // first frame, it would come out otherwise where only part of it is redrawn, and at another fraction of a pixel: so
 // every frame draws the copy, and what it shows depends on where the image lies, not on how long it has lain there.
 // The copy is kept from a pose's second frame on. Null when it would be larger than the screen.
-const QImage* PixelNode::Posed(const QTransform& toDevice) {
+const QImage* PixelNode::Posed(const QTransform& toDevice, const QRegion& region) {
     const QTransform pose(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
     const bool isHeld = std::exchange(lastPose_, pose) == pose;
     if (isHeld && !posed_.isNull()) return &posed_;
@@ -95,13 +95,24 @@ const QImage* PixelNode::Posed(const QTransform& toDevice) {
     if (covered.isEmpty() || qint64{covered.width()} * covered.height() > screen.width() * screen.height()) {
         return nullptr;
     }
+    posedCorner_ = covered.topLeft();
     if (isHeld) posed_ = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
     QImage& copy = isHeld ? posed_ : Scratch(covered.size());
-    copy.fill(Qt::transparent);
-    posedCorner_ = covered.topLeft();
+
+    // Qt resamples a scaled image alike row by row, so a pose that may last one frame needs only the rows it shows.
+    // Where the rows of a turned image begin changes how it comes out, so that copy is made whole.
+    QRect rows = copy.rect();
+    if (!isHeld && pose.type() <= QTransform::TxScale) {
+        const QPoint corner = toDevice.map(QPointF()).toPoint() + posedCorner_;
+        const QRect shown = region.boundingRect() & QRect(corner, copy.size());
+        rows = QRect(0, shown.top() - corner.y(), copy.width(), shown.height());
+    }
+    if (rows.isEmpty()) return &copy;
+    QImage(copy.scanLine(rows.top()), copy.width(), rows.height(), copy.bytesPerLine(), copy.format())
+        .fill(Qt::transparent);
     QPainter painter(&copy);
     painter.translate(-covered.topLeft());
-    Resample(painter, covered, image_, pose);
+    Resample(painter, rows.translated(covered.topLeft()), image_, pose);
     return &copy;
 }
 

@@ -22,7 +22,7 @@ public:
 
 private:
     bool IsAtItsOwnSize(const QTransform& toDevice) const;
-    const QImage* Posed(const QTransform& toDevice);
+    const QImage* Posed(const QTransform& toDevice, const QRegion& region);
 
     QQuickWindow& window_;
     QImage image_;
