@@ -30,6 +30,16 @@ void Resample(QPainter& painter, const QRegion& region, const QImage& image, con
     }
 }
 
+// Lent to one image at a time: a pose that may last a single frame needs no copy of its own.
+QImage& Scratch(QSize size) {
+    thread_local QImage pixels;
+    thread_local QImage lent;
+    const qsizetype bytes = qsizetype{size.width()} * size.height() * 4;
+    if (pixels.sizeInBytes() < bytes) pixels = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    lent = QImage(pixels.bits(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    return lent;
+}
+
 }  // namespace
 
 void PixelNode::setRect(const QRectF& area) {
@@ -56,8 +66,8 @@ void PixelNode::render(const RenderState* state) {
     if (IsAtItsOwnSize(toDevice)) {
         const QPointF centre = QRectF(image_.rect()).center();
         Copy(painter, region, image_, toDevice.map(centre) - centre);
-    } else if (Pose(toDevice)) {
-        Copy(painter, region, posed_, toDevice.map(QPointF()) + posedCorner_);
+    } else if (const QImage* posed = Posed(toDevice, region)) {
+        Copy(painter, region, *posed, toDevice.map(QPointF()).toPoint() + posedCorner_);
     } else {
         Resample(painter, region, image_, toDevice);
     }
@@ -70,27 +80,40 @@ bool PixelNode::IsAtItsOwnSize(const QTransform& toDevice) const {
            std::abs(toDevice.m22() - 1) * image_.height() < kRounding;
 }
 
-// Keeps a resampled copy of an image that holds its pose. False when there is none to use.
-bool PixelNode::Pose(const QTransform& toDevice) {
+// The image resampled in its pose, with its corner on a whole pixel. Resampled straight onto the screen on a pose's
+// first frame, it would come out otherwise where only part of it is redrawn, and at another fraction of a pixel: so
+// every frame draws the copy, and what it shows depends on where the image lies, not on how long it has lain there.
+// The copy is kept from a pose's second frame on. Null when it would be larger than the screen.
+const QImage* PixelNode::Posed(const QTransform& toDevice, const QRegion& region) {
     const QTransform pose(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
-    if (std::exchange(lastPose_, pose) != pose) {
-        posed_ = {};
-        return false;
-    }
-    if (!posed_.isNull()) return true;
+    const bool isHeld = std::exchange(lastPose_, pose) == pose;
+    if (isHeld && !posed_.isNull()) return &posed_;
 
-    const QRect covered = toDevice.mapRect(QRectF(image_.rect())).toAlignedRect();
+    posed_ = {};
+    const QRect covered = pose.mapRect(QRectF(image_.rect())).toAlignedRect();
     const QSize screen = window_.size() * window_.effectiveDevicePixelRatio();
-    if (covered.isEmpty() || qint64{covered.width()} * covered.height() > screen.width() * screen.height())
-        return false;
+    if (covered.isEmpty() || qint64{covered.width()} * covered.height() > screen.width() * screen.height()) {
+        return nullptr;
+    }
+    posedCorner_ = covered.topLeft();
+    if (isHeld) posed_ = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage& copy = isHeld ? posed_ : Scratch(covered.size());
 
-    posed_ = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
-    posed_.fill(Qt::transparent);
-    posedCorner_ = covered.topLeft() - toDevice.map(QPointF());
-    QPainter painter(&posed_);
+    // Qt resamples a scaled image alike row by row, so a pose that may last one frame needs only the rows it shows.
+    // Where the rows of a turned image begin changes how it comes out, so that copy is made whole.
+    QRect rows = copy.rect();
+    if (!isHeld && pose.type() <= QTransform::TxScale) {
+        const QPoint corner = toDevice.map(QPointF()).toPoint() + posedCorner_;
+        const QRect shown = region.boundingRect() & QRect(corner, copy.size());
+        rows = QRect(0, shown.top() - corner.y(), copy.width(), shown.height());
+    }
+    if (rows.isEmpty()) return &copy;
+    QImage(copy.scanLine(rows.top()), copy.width(), rows.height(), copy.bytesPerLine(), copy.format())
+        .fill(Qt::transparent);
+    QPainter painter(&copy);
     painter.translate(-covered.topLeft());
-    Resample(painter, covered, image_, toDevice);
-    return true;
+    Resample(painter, rows.translated(covered.topLeft()), image_, pose);
+    return &copy;
 }
 
 }  // namespace tollivar

@@ -1,0 +1,90 @@
+#include <QDir>
+
+#include "engine/Sprites.h"
+#include "journeys/Campaign.h"
+
+namespace tollivar {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kFramesBetweenShots = 15;  // a question stays open for two or three of them
+
+// Draws every few frames of game time, and keeps what each drawn frame showed.
+class Camera : public Driver {
+public:
+    // Forgetting the pictures kept in memory before each frame, every picture that an item asks for again is read
+    // back from the disk, and the item gets a node anew.
+    Camera(const Options& options, bool forgets) : Driver(options), forgets_(forgets) {}
+
+    void Frame() override {
+        Driver::Frame();
+        if (++frames_ % kFramesBetweenShots != 0) return;
+        if (forgets_) Sprites::FreeUnused();
+        const QImage shot = Shot();
+        shots.push_back(qHashBits(shot.constBits(), shot.sizeInBytes()));
+    }
+
+    std::vector<std::size_t> shots;
+
+private:
+    bool forgets_;
+    int frames_ = 0;
+};
+
+class KeptPictures : public Campaign {
+protected:
+    // A new player's first match, from the disclaimer to the menu, on a folder of its own.
+    std::vector<std::size_t> FilmFirstMatch(const QString& dataDir, bool forgets = false) {
+        if (driver) Take(Journal::Kind::Log);  // and fails on what the game warned of
+        driver.reset();
+        options.dataDir = dataDir;
+        options.now = QDateTime::fromString("2026-06-01T12:00:00", Qt::ISODate);
+        auto camera = std::make_unique<Camera>(options, forgets);
+        std::vector<std::size_t>& shots = camera->shots;
+        driver = std::move(camera);
+
+        Open("Disclaimer");
+        Tap("Tile_1/Panel_Anim/Candidate");
+        Tap("Btn_Done");
+        Tap("Button_Done");
+        WaitForScene("Game");
+        PlayMatch();
+        SeeTheResult();
+        Tap("Bnt_Replay");
+        WaitForScene("TutorialAfterGame");
+        Tap("Button_Done");
+        WaitForScene("Menu");
+        Wait(1);
+
+        std::vector<std::size_t> filmed = std::move(shots);
+        Take(Journal::Kind::Log);
+        driver.reset();  // which keeps on disk every picture that still waited for it
+        return filmed;
+    }
+};
+
+// The second run reads back the pictures that the first painted, and shows each on other frames of its items, through
+// nodes made at other moments: none of that may change a pixel.
+TEST_F(KeptPictures, AFirstMatchLooksTheSameWhetherItsPicturesArePaintedOrReadBack) {
+    for (const QSize size : {QSize(540, 960), QSize(1080, 1920)}) {
+        options.size = size;
+        const QTemporaryDir painting, reading;
+        const std::vector<std::size_t> painted = FilmFirstMatch(painting.path());
+        // Only the pictures go over: the second run is a new player's again.
+        ASSERT_TRUE(QDir().mkpath(reading.path() + "/cache"));
+        ASSERT_TRUE(QDir().rename(painting.path() + "/cache/pictures", reading.path() + "/cache/pictures"));
+        ASSERT_FALSE(QDir(reading.path() + "/cache/pictures").isEmpty());
+        const std::vector<std::size_t> readBack = FilmFirstMatch(reading.path(), true);
+
+        ASSERT_EQ(readBack.size(), painted.size());
+        std::vector<int> differing;
+        for (std::size_t shot = 0; shot < painted.size(); ++shot) {
+            if (readBack[shot] != painted[shot]) differing.push_back(static_cast<int>(shot + 1) * kFramesBetweenShots);
+        }
+        EXPECT_THAT(differing, IsEmpty()) << "the frames that differ at " << size.width() << " × " << size.height();
+    }
+}
+
+}  // namespace
+}  // namespace tollivar
