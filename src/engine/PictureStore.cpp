@@ -199,9 +199,13 @@ void AddFile(QCryptographicHash& hash, const QString& file) {
     }
 }
 
-QStringList FilesBelow(const QString& folder) {
+// Sorted, and no more than a folder of art could hold: a link to a tree as large as the system's lists only so much.
+QStringList FilesBelow(const QString& folder, QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories) {
+    constexpr qsizetype kMostFiles = 20'000;
     QStringList files;
-    for (QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) files << found.next();
+    for (QDirIterator found(folder, QDir::Files, flags); found.hasNext() && files.size() < kMostFiles;) {
+        files << found.next();
+    }
     files.sort();
     return files;
 }
@@ -210,21 +214,28 @@ void AddFolder(QCryptographicHash& hash, const QString& folder) {
     for (const QString& file : FilesBelow(folder)) AddFile(hash, file);
 }
 
-// The art is small enough to be read whole, so that no edit to it goes unseen, whatever it leaves of its times.
+// The art is small enough to be read whole, so that no edit to it goes unseen, whatever it leaves of its times; it is
+// read through the links it holds, as the game reads it. A file too large to be art, or what is left once the art has
+// been read, goes by its name, size, times and place, as the other files do, so that a sparse giant cannot hold up the
+// start.
 void AddFolderContent(QCryptographicHash& hash, const QString& folder) {
-    for (const QString& file : FilesBelow(folder)) {
-        hash.addData(file.toUtf8() + '\n');
+    constexpr qint64 kMostFileBytes = qint64{8} << 20;
+    qint64 unread = qint64{32} << 20;
+    for (const QString& file : FilesBelow(folder, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks)) {
         // A link to a pipe is listed too, and must not hold up the game.
         const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         struct stat status {};
         QFile content;
-        if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        const bool isRegular = descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+        if (isRegular && status.st_size <= std::min(kMostFileBytes, unread) &&
             content.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            hash.addData(QByteArray::number(content.size()) + '\n');
+            unread -= status.st_size;
+            hash.addData(file.toUtf8() + '\n' + QByteArray::number(content.size()) + '\n');
             hash.addData(&content);
-        } else if (descriptor >= 0) {
-            ::close(descriptor);
+            continue;
         }
+        if (descriptor >= 0) ::close(descriptor);
+        AddFile(hash, file);
     }
 }
 

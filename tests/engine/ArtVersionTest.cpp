@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -85,6 +86,33 @@ TEST(ArtVersion, PassesOverALinkToAPipe) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(art.filePath("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(art.filePath("pipe"), art.filePath("link.svg")));
     EXPECT_TRUE(SucceedsInTime([&] { return !PictureStore::ArtVersionOf(art.path()).isEmpty(); }));
+}
+
+// A giant among the art, made sparse, promises gigabytes to read that it does not hold.
+TEST(ArtVersion, ReadsNoGiantAmongTheArt) {
+    const QTemporaryDir art;
+    Write(art.filePath("flag.svg"), Drawing("#ff0000"));
+    QFile giant(art.filePath("giant.svg"));
+    ASSERT_TRUE(giant.open(QIODevice::WriteOnly) && giant.resize(qint64{4} << 30));
+    giant.close();
+    QElapsedTimer working;
+    working.start();
+    EXPECT_FALSE(PictureStore::ArtVersionOf(art.path()).isEmpty());
+    EXPECT_LT(working.elapsed(), 1'000);
+}
+
+// The game reads its drawings through any link that the art holds, and so must the version.
+TEST(ArtVersion, SeesAnEditBehindALinkedFolder) {
+    const QTemporaryDir art, elsewhere;
+    Write(elsewhere.filePath("flag.svg"), Drawing("#ff0000"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), art.filePath("linked")));
+    const QByteArray before = PictureStore::ArtVersionOf(art.path());
+    struct stat was {};
+    ASSERT_EQ(::stat(QFile::encodeName(elsewhere.filePath("flag.svg")).constData(), &was), 0);
+    Write(elsewhere.filePath("flag.svg"), Drawing("#0000ff"));
+    const timespec times[2] = {was.st_atim, was.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(elsewhere.filePath("flag.svg")).constData(), times, 0), 0);
+    EXPECT_NE(PictureStore::ArtVersionOf(art.path()), before);
 }
 
 }  // namespace
