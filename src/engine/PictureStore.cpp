@@ -432,7 +432,10 @@ bool PictureStore::MakeRoom(int folder, qint64 bytes) {
     qint64 room = disk ? disk->RoomFor(wanted) : 0;
     // A disk whose room is unknown is only kept within the bound: nothing is written there.
     const auto fits = [&] { return total + wanted <= mostBytes_ && (!disk || room >= spareBytes_); };
-    while (!fits() && !index.isEmpty()) {
+    // A disk that gives back nothing for what goes, as while another program holds the files open, is given no more.
+    int fruitless = 0;
+    qint64 measured = room;
+    while (!fits() && !index.isEmpty() && fruitless < 2) {
         const auto oldest = std::min_element(index.begin(), index.end());
         total -= oldest->bytes;
         room += oldest->freed;
@@ -441,6 +444,8 @@ bool PictureStore::MakeRoom(int folder, qint64 bytes) {
         if (disk && fits()) {
             disk = DiskNow();
             room = disk ? disk->RoomFor(wanted) : 0;
+            fruitless = room > measured ? 0 : fruitless + 1;
+            measured = room;
         }
     }
     return canFit && disk && disk->RoomFor(bytes) >= spareBytes_ && total + bytes <= mostBytes_;

@@ -667,6 +667,30 @@ TEST(PictureStoreOnASmallDisk, MeasuresTheRoomThatAFileWhichOverstatesItsSizeGiv
     }
 }
 
+// While another program holds every picture open, letting them go gives back nothing, and the store soon sees it.
+TEST(PictureStoreOnASmallDisk, LetsNoMoreGoOnceTheDiskGivesBackNothingForThem) {
+    const std::optional<QString> disk = OnSmallDisk(4 << 20);
+    if (!disk) return;
+    const QString folder = *disk + "/pictures";
+    const QImage picture = Painted({400, 320}, Qt::blue);
+    WriteFile(*disk + "/other", QByteArray(1'228'800, 'o'));
+    std::vector<std::unique_ptr<QFile>> held;
+    {
+        PictureStore filling(folder, "1", kRoomy, kMargin);
+        for (int i = 0; i < 5; ++i) {
+            filling.Store(QString::number(i), picture);
+            held.push_back(std::make_unique<QFile>(folder + '/' + NameOf(QString::number(i))));
+            ASSERT_TRUE(held.back()->open(QIODevice::ReadOnly));
+        }
+    }
+    ASSERT_LT(FreeOn(folder), TakenBy(folder + '/' + NameOf("0"))) << "too little room for one more";
+
+    PictureStore store(folder, "1", kRoomy, kMargin);
+    store.Store("new", picture);
+    EXPECT_TRUE(store.Load("new").isNull());
+    EXPECT_GE(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
 // Paints one colour, slowly enough to be worth keeping, and counts how often it was asked to.
 class SlowSource : public SpriteSource {
 public:
