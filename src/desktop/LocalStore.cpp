@@ -51,7 +51,7 @@ bool LocalStore::Write(const std::string& sql, Database::Parameters parameters) 
 }
 
 bool LocalStore::Prepare() {
-    if (!database_) database_.emplace(path_);
+    if (!database_ || !database_->IsOpen()) database_.emplace(path_);
     return std::ranges::all_of(kSetUp,
                                [this](const char* statement) { return RunMakingRoom(*database_, statement, {}); });
 }

@@ -54,6 +54,8 @@ public:
     // Closing will not fold the write-ahead log into the file.
     void LeaveUntouched();
 
+    // False when the file could not be opened at all: then every operation fails.
+    bool IsOpen() const { return connection_ != nullptr; }
     const QString& LastError() const { return lastError_; }
     // An operation has run into damage in the file.
     bool HasMetDamage() const { return hasMetDamage_; }
