@@ -16,7 +16,7 @@ fail() {
 }
 
 command -v npm >/dev/null || fail "there is no npm. Install Node.js with npm (on Debian: apt-get install nodejs npm), then run ./test.sh again."
-echo "Installing Azurite into $home"
+echo "Installing Azurite, the table service emulator for the tests, into $home; this is done once"
 rm -rf "$home/node_modules"
 mkdir -p "$home"
 cp "$wanted" "$home/package.json"
