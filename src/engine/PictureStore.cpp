@@ -199,7 +199,8 @@ void AddFile(QCryptographicHash& hash, const QString& file) {
     }
 }
 
-// Sorted, and no more than a folder of art could hold: a link to a tree as large as the system's lists only so much.
+// Sorted, and no more than a folder of art or fonts could hold: a link to a tree as large as the system's is listed
+// only so far, and what lies past that goes unseen.
 QStringList FilesBelow(const QString& folder, QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories) {
     constexpr qsizetype kMostFiles = 20'000;
     QStringList files;
@@ -229,12 +230,17 @@ void AddFolderContent(QCryptographicHash& hash, const QString& folder) {
         const bool isRegular = descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
         if (isRegular && status.st_size <= std::min(kMostFileBytes, unread) &&
             content.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            unread -= status.st_size;
-            hash.addData(file.toUtf8() + '\n' + QByteArray::number(content.size()) + '\n');
-            hash.addData(&content);
-            continue;
+            // No more than the file says it holds, and a byte to tell one that holds more, as the system's own do.
+            const QByteArray bytes = content.read(status.st_size + 1);
+            if (bytes.size() <= status.st_size) {
+                unread -= status.st_size;
+                hash.addData(file.toUtf8() + '\n' + QByteArray::number(bytes.size()) + '\n');
+                hash.addData(bytes);
+                continue;
+            }
+        } else if (descriptor >= 0) {
+            ::close(descriptor);
         }
-        if (descriptor >= 0) ::close(descriptor);
         AddFile(hash, file);
     }
 }
