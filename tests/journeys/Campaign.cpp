@@ -101,6 +101,20 @@ void Campaign::PlayMatch(int answer) {
     while (SceneName() == "Game") PlayDay(answer);
 }
 
+void Campaign::PlayFirstMatch() {
+    Open("Disclaimer");
+    Tap("Tile_1/Panel_Anim/Candidate");
+    Tap("Btn_Done");
+    Tap("Button_Done");
+    WaitForScene("Game");
+    PlayMatch();
+    SeeTheResult();
+    Tap("Bnt_Replay");
+    WaitForScene("TutorialAfterGame");
+    Tap("Button_Done");
+    WaitForScene("Menu");
+}
+
 void Campaign::SeeTheResult() {
     if (SceneName() == "VotingDate") {
         Tap("Button_Done");

@@ -30,6 +30,8 @@ protected:
     void PlayMatch(int answer = 0);
     // From there to the result scene, with its lucky wheel declined.
     void SeeTheResult();
+    // A new player's way from the disclaimer through the first match and its tutorial to the menu.
+    void PlayFirstMatch();
 
 private:
     // Waits for the first of the items that takes a tap, and names it; nothing when the match screen is left.

@@ -44,17 +44,7 @@ protected:
         std::vector<std::size_t>& shots = camera->shots;
         driver = std::move(camera);
 
-        Open("Disclaimer");
-        Tap("Tile_1/Panel_Anim/Candidate");
-        Tap("Btn_Done");
-        Tap("Button_Done");
-        WaitForScene("Game");
-        PlayMatch();
-        SeeTheResult();
-        Tap("Bnt_Replay");
-        WaitForScene("TutorialAfterGame");
-        Tap("Button_Done");
-        WaitForScene("Menu");
+        PlayFirstMatch();
         Wait(1);
 
         std::vector<std::size_t> filmed = std::move(shots);

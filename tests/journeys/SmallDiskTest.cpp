@@ -22,20 +22,7 @@ TEST_F(SmallDisk, PicturesThatFilledTheDiskMakeRoomForTheSave) {
     FillWithPictures(*disk + "/cache/pictures");
     ASSERT_LT(QStorageInfo(*disk).bytesAvailable(), 4096);
 
-    const auto playFirstMatch = [this] {
-        Open("Disclaimer");
-        Tap("Tile_1/Panel_Anim/Candidate");
-        Tap("Btn_Done");
-        Tap("Button_Done");
-        WaitForScene("Game");
-        PlayMatch();
-        SeeTheResult();
-        Tap("Bnt_Replay");
-        WaitForScene("TutorialAfterGame");
-        Tap("Button_Done");
-        WaitForScene("Menu");
-    };
-    EXPECT_NO_THROW(playFirstMatch());
+    EXPECT_NO_THROW(PlayFirstMatch());
     EXPECT_THAT(Take(Journal::Kind::Log).filter("could not be written"), IsEmpty());
     EXPECT_FALSE(IsShown("Panel_Notice"));
 
