@@ -120,26 +120,25 @@ timespec Now() {
     return now;
 }
 
-bool ReadAll(int file, char* bytes, qint64 size) {
+// The whole of `size` bytes, through as many calls as the system needs: false when one fails or the file ends.
+template <class Bytes, class Transfer>
+bool TransferAll(int file, Bytes* bytes, qint64 size, Transfer transfer) {
     while (size > 0) {
-        const ssize_t got = read(file, bytes, static_cast<size_t>(std::min<qint64>(size, qint64{1} << 30)));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        bytes += got;
-        size -= got;
+        const ssize_t moved = transfer(file, bytes, static_cast<size_t>(std::min<qint64>(size, qint64{1} << 30)));
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false;
+        bytes += moved;
+        size -= moved;
     }
     return true;
 }
 
+bool ReadAll(int file, char* bytes, qint64 size) {
+    return TransferAll(file, bytes, size, ::read);
+}
+
 bool WriteAll(int file, const char* bytes, qint64 size) {
-    while (size > 0) {
-        const ssize_t written = write(file, bytes, static_cast<size_t>(std::min<qint64>(size, qint64{1} << 30)));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes += written;
-        size -= written;
-    }
-    return true;
+    return TransferAll(file, bytes, size, ::write);
 }
 
 // A write past the limit on a file's size fails instead of ending the game: the picture is only painted again.
