@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "engine/Sprites.h"
+#include "support/FullDisk.h"
 #include "support/InTime.h"
 #include "support/SmallDisk.h"
 
@@ -81,26 +82,6 @@ void Link(const QString& target, const QString& link) {
     ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0)
         << link.toStdString();
 }
-
-// While it exists, no file of this process can grow past the limit, and a write past it fails.
-class SizeLimit {
-public:
-    explicit SizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        const rlimit limit{bytes, previous_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    SizeLimit(const SizeLimit&) = delete;
-    SizeLimit& operator=(const SizeLimit&) = delete;
-    ~SizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    void (*previousHandler_)(int);
-    rlimit previous_{};
-};
 
 TEST(PictureStore, GivesBackExactlyWhatItKept) {
     const QTemporaryDir folder;
