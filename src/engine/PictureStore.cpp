@@ -14,6 +14,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
@@ -257,6 +259,17 @@ QStringList LoadedLibraries() {
     libraries.sort();
     return libraries;
 }
+
+// The libraries that the program starts with. Qt loads more as the run goes, each when it is first needed: its image
+// plugins at the first screenshot or photo, say. Which of those are loaded when the version is asked for depends on
+// what the run has done, so the version goes by the libraries as they stood at the start.
+const QStringList& StartingLibraries() {
+    static const QStringList libraries = LoadedLibraries();
+    return libraries;
+}
+
+// Listed before `main`, and so before Qt can load any plugin.
+[[maybe_unused]] const bool kStartingLibrariesListed = (StartingLibraries(), true);
 
 }  // namespace
 
@@ -527,7 +540,11 @@ QByteArray PictureStore::ArtVersionOf(const QString& assets) {
     hash.addData(qVersion());
     // The program holds the painting of everything that is not a file of art, and its libraries draw it.
     AddFile(hash, QCoreApplication::applicationFilePath());
-    for (const QString& library : LoadedLibraries()) AddFile(hash, library);
+    for (const QString& library : StartingLibraries()) AddFile(hash, library);
+    // Of the plugins that Qt may load later, every one counts, loaded or not, and so does the platform's that it
+    // loaded at the start.
+    AddFolder(hash, QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    hash.addData(QGuiApplication::platformName().toUtf8());
     AddFolderContent(hash, assets);
     // The emoji and the lettering come from the system's fonts: which of them are there, and which versions.
     hash.addData(QFontDatabase::families().join('\n').toUtf8());

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -113,6 +115,27 @@ TEST(ArtVersion, SeesAnEditBehindALinkedFolder) {
     const timespec times[2] = {was.st_atim, was.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(elsewhere.filePath("flag.svg")).constData(), times, 0), 0);
     EXPECT_NE(PictureStore::ArtVersionOf(art.path()), before);
+}
+
+// Qt loads its image plugins when a picture is first written or read as a file, as a screenshot is: any moment of a
+// run. A run that had asked for the version before would key its pictures apart from one that asked after.
+TEST(ArtVersion, IsTheSameBeforeAndAfterQtLoadsItsImagePlugins) {
+    const auto isLoaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    ASSERT_FALSE(isLoaded());
+    const QTemporaryDir art;
+    Write(art.filePath("flag.svg"), Drawing("#ff0000"));
+    const QByteArray before = PictureStore::ArtVersionOf(art.path());
+
+    QBuffer shot;
+    ASSERT_TRUE(shot.open(QIODevice::WriteOnly));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    ASSERT_TRUE(image.save(&shot, "PNG"));
+    ASSERT_TRUE(isLoaded());
+    EXPECT_EQ(PictureStore::ArtVersionOf(art.path()), before);
 }
 
 }  // namespace

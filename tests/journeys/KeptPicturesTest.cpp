@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <QDir>
 
 #include "engine/Sprites.h"
 #include "journeys/Campaign.h"
+#include "journeys/Programs.h"
 
 namespace tollivar {
 namespace {
@@ -74,6 +77,49 @@ TEST_F(KeptPictures, AFirstMatchLooksTheSameWhetherItsPicturesArePaintedOrReadBa
         }
         EXPECT_THAT(differing, IsEmpty()) << "the frames that differ at " << size.width() << " × " << size.height();
     }
+}
+
+// The pictures kept on disk, each with when it was last used.
+std::map<QString, qint64> KeptIn(const QString& dataDir) {
+    std::map<QString, qint64> kept;
+    const QDir pictures(dataDir + "/cache/pictures");
+    for (const QString& name : pictures.entryList(QDir::Files)) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(pictures.filePath(name)).constData(), &info) == 0) {
+            kept[name] = qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+        }
+    }
+    return kept;
+}
+
+// A screenshot has Qt load its image plugins, here before the first picture is painted and kept. A later run that
+// shows the same screen finds every picture where the first run kept it, and uses it again.
+TEST(KeptPicturesOfOneRun, AreReadBackByTheNext) {
+    const QTemporaryDir folder;
+    const auto run = [&] {
+        const QStringList commands{"wait 2", "shot " + folder.filePath("shot.png"), "wait 2"};
+        const Outcome outcome = RunProgram(
+            "tollivar-drive", {"--data-dir", folder.filePath("data"), "--seed", "7", "--now", "2026-06-01T12:00:00"},
+            commands);
+        EXPECT_EQ(outcome.status, 0) << outcome.errors.join('\n').toStdString();
+        EXPECT_EQ(outcome.out.filter(R"("ok":true)").size(), commands.size());
+    };
+    run();
+    const std::map<QString, qint64> first = KeptIn(folder.filePath("data"));
+    ASSERT_FALSE(first.empty());
+    run();
+    const std::map<QString, qint64> second = KeptIn(folder.filePath("data"));
+
+    QStringList kept, unused, added;
+    for (const auto& [name, used] : first) kept << name;
+    for (const auto& [name, used] : second) {
+        if (!first.contains(name)) added << name;
+    }
+    for (const auto& [name, used] : first) {
+        if (!second.contains(name) || second.at(name) <= used) unused << name;
+    }
+    EXPECT_THAT(added, IsEmpty()) << "kept anew by the second run, beside " << kept.join(' ').toStdString();
+    EXPECT_THAT(unused, IsEmpty()) << "not read back by the second run";
 }
 
 }  // namespace

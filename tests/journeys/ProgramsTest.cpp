@@ -1,33 +1,13 @@
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "journeys/Journey.h"
+#include "journeys/Programs.h"
 
 namespace tollivar {
 namespace {
-
-struct Outcome {
-    int status;
-    QStringList out;
-    QStringList errors;
-};
-
-Outcome RunProgram(const QString& name, const QStringList& arguments, const QStringList& input = {},
-                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
-    for (const QString& line : input) program.write(line.toUtf8() + '\n');
-    program.closeWriteChannel();
-    EXPECT_TRUE(program.waitForFinished(120'000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    const auto lines = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts); };
-    return {program.exitCode(), lines(program.readAllStandardOutput()), lines(program.readAllStandardError())};
-}
 
 TEST(Programs, ABadStartIsOneLineThatNamesTheFault) {
     const QTemporaryDir folder;
