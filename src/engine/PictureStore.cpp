@@ -37,6 +37,8 @@ constexpr QByteArrayView kSuffix{".picture"};
 constexpr QByteArrayView kPartSuffix{".part"};
 // The magic, the width, height, format and bytes per line, the pixels' checksum and the key's length.
 constexpr qint64 kFixedHeaderBytes = sizeof(kMagic) + 4 * 4 + 8 + 4;
+// The names a picture's writer tries for its part file, one after another, while something else stands in the way.
+constexpr int kPartAttempts = 4;
 
 constexpr quint64 kPrime = 0x100000001b3ULL;
 
@@ -80,26 +82,42 @@ bool IsPictureName(QByteArrayView name) {
     return name.size() == 40 + kSuffix.size() && name.endsWith(kSuffix) && IsHex(name.first(40));
 }
 
-// Also those of the store's earlier versions, which named them after the picture alone.
-bool IsPartName(QByteArrayView name) {
-    const qsizetype picture = name.indexOf(kSuffix);
-    return picture > 0 && IsHex(name.first(picture)) && name.sliced(picture + kSuffix.size()).startsWith('.') &&
-           name.endsWith(kPartSuffix);
+// A number as the store writes it: in decimal, with no leading zero, from `least` to `most`.
+std::optional<qint64> NumberIn(QByteArrayView text, qint64 least, qint64 most) {
+    const bool isWritten = !text.isEmpty() && text.size() <= 18 && text.front() != '0' &&
+                           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const qint64 number = isWritten ? text.toLongLong() : 0;
+    return isWritten && number >= least && number <= most ? std::optional(number) : std::nullopt;
 }
 
-bool IsDigits(QByteArrayView text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// A picture's part file is named by the picture's name, the writer's id, the number of the attempt after the first,
+// and `.part`. The store's earlier versions named it by the picture's name and `.part` alone, and such a leftover has
+// no writer: 0. No other name is the store's, and it has none.
+std::optional<qint64> WriterOfPart(QByteArrayView name) {
+    constexpr qsizetype kPictureName = 40 + kSuffix.size();
+    if (name.size() < kPictureName + kPartSuffix.size() || !IsPictureName(name.first(kPictureName)) ||
+        !name.endsWith(kPartSuffix)) {
+        return std::nullopt;
+    }
+    QByteArrayView writer = name.sliced(kPictureName).chopped(kPartSuffix.size());
+    if (writer.isEmpty()) return 0;
+    if (!writer.startsWith('.')) return std::nullopt;
+    writer = writer.sliced(1);
+    if (const qsizetype dot = writer.indexOf('.'); dot >= 0) {
+        if (!NumberIn(writer.sliced(dot + 1), 1, kPartAttempts - 1)) return std::nullopt;
+        writer.truncate(dot);
+    }
+    return NumberIn(writer, 1, std::numeric_limits<pid_t>::max());
 }
 
-// Whether a process other than this one, and still running, wrote the part file, and so may be writing it now. The
-// name holds the writer's id after the picture's name, then perhaps a number, then `.part`.
-bool IsAnotherRunningWriters(QByteArrayView part) {
-    QByteArrayView writer = part.sliced(part.indexOf(kSuffix) + kSuffix.size() + 1);
-    writer.truncate(std::max<qsizetype>(writer.indexOf('.'), 0));
-    bool isNumber = false;
-    const qint64 id = IsDigits(writer) ? writer.toLongLong(&isNumber) : 0;
-    return isNumber && id > 0 && id <= std::numeric_limits<pid_t>::max() && id != getpid() &&
-           (kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH);
+QByteArray PartName(const QByteArray& picture, int attempt) {
+    return picture + '.' + QByteArray::number(getpid()) + (attempt ? '.' + QByteArray::number(attempt) : "") +
+           kPartSuffix.toByteArray();
+}
+
+// Whether a process other than this one, and still running, wrote the part file, and so may be writing it now.
+bool IsAnotherRunningWriters(qint64 writer) {
+    return writer > 0 && writer != getpid() && (kill(static_cast<pid_t>(writer), 0) == 0 || errno != ESRCH);
 }
 
 // A time too far off to count so finely counts as the furthest that can be: one ahead, as yet to come.
@@ -372,9 +390,8 @@ void PictureStore::Store(const QString& key, const QImage& image) {
     const SizeLimitSpared spared;
     QByteArray part;
     Fd file;
-    for (int attempt = 0; attempt < 4 && !file; ++attempt) {
-        part = name + '.' + QByteArray::number(getpid()) + (attempt ? '.' + QByteArray::number(attempt) : "") +
-               kPartSuffix.toByteArray();
+    for (int attempt = 0; attempt < kPartAttempts && !file; ++attempt) {
+        part = PartName(name, attempt);
         for (int tries = 0; tries < 2 && !file; ++tries) {
             constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
             if (const int made = openat(folder, part.constData(), kNew, 0666); made >= 0) {
@@ -511,15 +528,14 @@ QHash<QByteArray, PictureStore::Kept>& PictureStore::Index(int folder) {
     while (const dirent* entry = readdir(listing)) {
         const QByteArray name(entry->d_name);
         const bool isPicture = IsPictureName(name);
+        const std::optional<qint64> writer = isPicture ? std::nullopt : WriterOfPart(name);
         struct stat info {};
-        if ((!isPicture && !IsPartName(name)) || fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            continue;
-        }
+        if ((!isPicture && !writer) || fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
         // A write that was cut short leaves its part, which goes unless a process that still runs may be writing it,
         // as a copy of the game that shares the folder does. What is not a regular file, or is larger than any
         // picture kept, is no picture: it would never be read, and would only crowd out the pictures that can be.
         if (!isPicture || !S_ISREG(info.st_mode) || info.st_size > mostBytes_) {
-            if (isPicture || !S_ISREG(info.st_mode) || !IsAnotherRunningWriters(name)) strays << name;
+            if (isPicture || !S_ISREG(info.st_mode) || !IsAnotherRunningWriters(*writer)) strays << name;
             continue;
         }
         // A time yet to come was set by a clock that ran ahead, and tells nothing of its use.

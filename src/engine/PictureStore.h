@@ -19,8 +19,9 @@ namespace tollivar {
 // It is only ever a help: a picture it cannot read, or a folder it cannot write, is painted again. Nor does it cost
 // more than that, whatever the disk holds. It opens, writes and removes only regular files of its own: a picture's is
 // named by 40 hex digits and `.picture`, and while it is written, by that, the process's id and `.part`, with a number
-// before `.part` when something else stands there. It follows no link that its folder holds, goes into no folder but
-// its own, waits on no pipe and reads no file larger than its bound.
+// before `.part` when something else stands there; its earlier versions put `.part` after the picture's name alone. It
+// touches nothing of any other name, follows no link that its folder holds, goes into no folder but its own, waits on
+// no pipe and reads no file larger than its bound.
 class PictureStore {
 public:
     // The version must change whenever any picture could come out differently: the art, its painting or Qt. Nothing is

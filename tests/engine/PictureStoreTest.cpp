@@ -167,7 +167,7 @@ TEST(PictureStore, LetsTheLeastRecentlyUsedGoToStayWithinItsBound) {
 
 TEST(PictureStore, ClearsAwayWhatAWriteCutShortLeft) {
     const QTemporaryDir folder;
-    QFile left(folder.filePath("3f2a.picture.part"));
+    QFile left(folder.filePath(NameOf("Icon/next") + ".part"));
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("half a picture");
     left.close();
@@ -196,6 +196,62 @@ TEST(PictureStore, LeavesThePartFileOfAWriterThatStillRunsBe) {
     waitpid(writer, nullptr, 0);
     PictureStore(folder.path(), "1", kRoomy, 0).Store("Icon/next", picture);
     EXPECT_FALSE(QFile::exists(part)) << "once the writer has gone";
+}
+
+// In a folder that a link leads to, as one that is shared, the store may be among other files, even some whose names
+// are much like its own: only its own leftovers go.
+TEST(PictureStore, LetsGoOfNoFileButItsOwnLeftovers) {
+    const QString picture = NameOf("Icon/back");
+    const QString hex = picture.chopped(QString(".picture").size());
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const QString writer = QString::number(gone);
+    const QStringList others{
+        "0.picture.part",
+        "cafe.picture.notes.part",
+        hex.first(39) + ".picture.part",
+        hex + "0.picture.part",
+        hex.toUpper() + ".picture.part",
+        "x" + picture + ".part",
+        picture + "s.part",
+        picture + ".notes.part",
+        picture + "..part",
+        picture + '.' + writer + "..part",
+        picture + ".0.part",
+        picture + ".0" + writer + ".part",
+        picture + ".-" + writer + ".part",
+        picture + ".+" + writer + ".part",
+        picture + ".99999999999.part",
+        picture + '.' + writer + ".0.part",
+        picture + '.' + writer + ".4.part",
+        picture + '.' + writer + ".01.part",
+        picture + '.' + writer + ".1.1.part",
+        picture + '.' + writer + ".1.part.part",
+        picture + '.' + writer + ".part~",
+        picture + '.' + writer,
+        picture + ".part.bak",
+        ".picture.part",
+    };
+    const QStringList leftovers{
+        picture + ".part",
+        picture + '.' + writer + ".part",
+        picture + '.' + writer + ".1.part",
+        picture + '.' + writer + ".3.part",
+        picture + '.' + QString::number(getpid()) + ".part",
+    };
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("shared")));
+    Link(folder.filePath("shared"), folder.filePath("pictures"));
+    for (const QString& name : others + leftovers) WriteFile(folder.filePath("shared/" + name), name.toUtf8());
+
+    PictureStore(folder.filePath("pictures"), "1", kRoomy, 0).Store("Icon/next", Painted({10, 10}, Qt::red));
+    for (const QString& name : others) {
+        EXPECT_EQ(Contents(folder.filePath("shared/" + name)), name.toUtf8()) << name.toStdString();
+    }
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(folder.filePath("shared/" + name))) << name.toStdString();
 }
 
 // A folder is never gone into: one that is empty goes, and one that holds anything stays as it is, with the picture
