@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <set>
 
 #include "engine/Sprites.h"
 #include "journeys/Campaign.h"
@@ -79,14 +80,23 @@ TEST_F(KeptPictures, AFirstMatchLooksTheSameWhetherItsPicturesArePaintedOrReadBa
     }
 }
 
-// The pictures kept on disk, each with when it was last used.
-std::map<QString, qint64> KeptIn(const QString& dataDir) {
-    std::map<QString, qint64> kept;
+struct KeptPicture {
+    qint64 used;         // in nanoseconds, as the file is dated when it is read back
+    QByteArray version;  // of the art, which leads the key in its header
+};
+
+// The pictures kept on disk, by their names.
+std::map<QString, KeptPicture> KeptIn(const QString& dataDir) {
+    constexpr qint64 kShapeBytes = 8 + 4 * 4 + 8 + 4;  // the magic, the shape, the checksum and the key's length
+    std::map<QString, KeptPicture> kept;
     const QDir pictures(dataDir + "/cache/pictures");
     for (const QString& name : pictures.entryList(QDir::Files)) {
+        QFile file(pictures.filePath(name));
         struct stat info {};
-        if (::stat(QFile::encodeName(pictures.filePath(name)).constData(), &info) == 0) {
-            kept[name] = qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+        if (file.open(QIODevice::ReadOnly) && ::stat(QFile::encodeName(file.fileName()).constData(), &info) == 0) {
+            const QByteArray header = file.read(kShapeBytes + 100).mid(kShapeBytes);
+            kept[name] = {qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec,
+                          header.left(header.indexOf('\n'))};
         }
     }
     return kept;
@@ -105,21 +115,21 @@ TEST(KeptPicturesOfOneRun, AreReadBackByTheNext) {
         EXPECT_EQ(outcome.out.filter(R"("ok":true)").size(), commands.size());
     };
     run();
-    const std::map<QString, qint64> first = KeptIn(folder.filePath("data"));
+    const std::map<QString, KeptPicture> first = KeptIn(folder.filePath("data"));
     ASSERT_FALSE(first.empty());
     run();
-    const std::map<QString, qint64> second = KeptIn(folder.filePath("data"));
+    const std::map<QString, KeptPicture> second = KeptIn(folder.filePath("data"));
 
-    QStringList kept, unused, added;
-    for (const auto& [name, used] : first) kept << name;
-    for (const auto& [name, used] : second) {
-        if (!first.contains(name)) added << name;
+    // Whether a picture that paints in about a millisecond is kept depends on how busy the machine is, so the second
+    // run may keep one that the first did not: under the same version.
+    QStringList unused;
+    std::set<QByteArray> versions;
+    for (const auto& [name, picture] : first) {
+        if (!second.contains(name) || second.at(name).used <= picture.used) unused << name;
     }
-    for (const auto& [name, used] : first) {
-        if (!second.contains(name) || second.at(name) <= used) unused << name;
-    }
-    EXPECT_THAT(added, IsEmpty()) << "kept anew by the second run, beside " << kept.join(' ').toStdString();
+    for (const auto& [name, picture] : second) versions.insert(picture.version);
     EXPECT_THAT(unused, IsEmpty()) << "not read back by the second run";
+    EXPECT_EQ(versions.size(), 1) << "versions of the art among " << second.size() << " kept pictures";
 }
 
 }  // namespace
