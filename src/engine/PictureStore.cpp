@@ -220,18 +220,20 @@ void AddFile(QCryptographicHash& hash, const QString& file) {
 
 // Sorted, and no more than a folder of art or fonts could hold: a link to a tree as large as the system's is listed
 // only so far, and what lies past that goes unseen.
-QStringList FilesBelow(const QString& folder, QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories) {
+QStringList FilesBelow(const QString& folder, QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories,
+                       const QStringList& names = {}) {
     constexpr qsizetype kMostFiles = 20'000;
     QStringList files;
-    for (QDirIterator found(folder, QDir::Files, flags); found.hasNext() && files.size() < kMostFiles;) {
+    for (QDirIterator found(folder, names, QDir::Files, flags); found.hasNext() && files.size() < kMostFiles;) {
         files << found.next();
     }
     files.sort();
     return files;
 }
 
-void AddFolder(QCryptographicHash& hash, const QString& folder) {
-    for (const QString& file : FilesBelow(folder)) AddFile(hash, file);
+void AddFolder(QCryptographicHash& hash, const QString& folder,
+               QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories, const QStringList& names = {}) {
+    for (const QString& file : FilesBelow(folder, flags, names)) AddFile(hash, file);
 }
 
 // The art is small enough to be read whole, so that no edit to it goes unseen, whatever it leaves of its times; it is
@@ -278,16 +280,28 @@ QStringList LoadedLibraries() {
     return libraries;
 }
 
-// The libraries that the program starts with. Qt loads more as the run goes, each when it is first needed: its image
-// plugins at the first screenshot or photo, say. Which of those are loaded when the version is asked for depends on
-// what the run has done, so the version goes by the libraries as they stood at the start.
-const QStringList& StartingLibraries() {
-    static const QStringList libraries = LoadedLibraries();
-    return libraries;
+QStringList FoldersIn(const char* variable) {
+    return QFile::decodeName(qgetenv(variable)).split(':', Qt::SkipEmptyParts);
 }
 
-// Listed before `main`, and so before Qt can load any plugin.
-[[maybe_unused]] const bool kStartingLibrariesListed = (StartingLibraries(), true);
+// What the program had to go by as it began: the libraries that it was started with, and the folders that the
+// environment named for finding more. Qt loads more as the run goes, each when it is first needed: the image plugins
+// at the first screenshot or photo, say, and a scene's modules when it first opens. Which of those are loaded when the
+// version is asked for depends on what the run has done, so the version goes by the start alone.
+struct Start {
+    QStringList libraries = LoadedLibraries();
+    QStringList libraryFolders = FoldersIn("LD_LIBRARY_PATH");
+    QStringList pluginFolders = FoldersIn("QT_PLUGIN_PATH");
+    QStringList moduleFolders = FoldersIn("QML_IMPORT_PATH") + FoldersIn("QML2_IMPORT_PATH");
+};
+
+const Start& TheStart() {
+    static const Start start;
+    return start;
+}
+
+// Before `main`, and so before Qt can load anything.
+[[maybe_unused]] const bool kStartTaken = (TheStart(), true);
 
 }  // namespace
 
@@ -554,12 +568,22 @@ QByteArray PictureStore::ArtVersion() {
 QByteArray PictureStore::ArtVersionOf(const QString& assets) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(qVersion());
-    // The program holds the painting of everything that is not a file of art, and its libraries draw it.
+    // The program holds the painting of everything that is not a file of art, and its libraries draw it: those that
+    // it started with, and those that Qt may load later, every one of its plugins and its modules' libraries, whether
+    // they are loaded yet or not. What those need in turn is found in the folders that the environment names, or
+    // through the system's list of its libraries, which is written anew whenever they change.
+    const Start& start = TheStart();
     AddFile(hash, QCoreApplication::applicationFilePath());
-    for (const QString& library : StartingLibraries()) AddFile(hash, library);
-    // Of the plugins that Qt may load later, every one counts, loaded or not, and so does the platform's that it
-    // loaded at the start.
-    AddFolder(hash, QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    for (const QString& library : start.libraries) AddFile(hash, library);
+    for (const QString& folder : start.pluginFolders + QStringList{QLibraryInfo::path(QLibraryInfo::PluginsPath)}) {
+        AddFolder(hash, folder);
+    }
+    for (const QString& folder : start.moduleFolders + QStringList{QLibraryInfo::path(QLibraryInfo::QmlImportsPath)}) {
+        AddFolder(hash, folder, QDirIterator::Subdirectories, {"*.so"});
+    }
+    for (const QString& folder : start.libraryFolders) AddFolder(hash, folder, QDirIterator::NoIteratorFlags);
+    AddFile(hash, "/etc/ld.so.cache");
+    // And the platform that the game shows on, whose settings for text may differ.
     hash.addData(QGuiApplication::platformName().toUtf8());
     AddFolderContent(hash, assets);
     // The emoji and the lettering come from the system's fonts: which of them are there, and which versions.

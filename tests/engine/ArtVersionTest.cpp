@@ -124,7 +124,7 @@ TEST(ArtVersion, IsTheSameBeforeAndAfterQtLoadsItsImagePlugins) {
         QFile maps("/proc/self/maps");
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
     };
-    ASSERT_FALSE(isLoaded());
+    ASSERT_FALSE(isLoaded()) << "the test needs a process in which no image plugin has loaded yet";
     const QTemporaryDir art;
     Write(art.filePath("flag.svg"), Drawing("#ff0000"));
     const QByteArray before = PictureStore::ArtVersionOf(art.path());

@@ -102,34 +102,63 @@ std::map<QString, KeptPicture> KeptIn(const QString& dataDir) {
     return kept;
 }
 
-// A screenshot has Qt load its image plugins, here before the first picture is painted and kept. A later run that
-// shows the same screen finds every picture where the first run kept it, and uses it again.
+// Shows the first screen of a new player's run, has Qt load its image plugins with a screenshot, and lets the pictures
+// be kept.
+void ShowTheFirstScreen(const QString& folder,
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    const QStringList commands{"wait 2", "shot " + folder + "/shot.png", "wait 2"};
+    const Outcome outcome =
+        RunProgram("tollivar-drive", {"--data-dir", folder + "/data", "--seed", "7", "--now", "2026-06-01T12:00:00"},
+                   commands, environment);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors.join('\n').toStdString();
+    EXPECT_EQ(outcome.out.filter(R"("ok":true)").size(), commands.size());
+}
+
+std::set<QByteArray> VersionsIn(const std::map<QString, KeptPicture>& kept) {
+    std::set<QByteArray> versions;
+    for (const auto& [name, picture] : kept) versions.insert(picture.version);
+    return versions;
+}
+
+// Here the image plugins load before the first picture is painted and kept. A later run that shows the same screen
+// finds every picture where the first run kept it, and uses it again.
 TEST(KeptPicturesOfOneRun, AreReadBackByTheNext) {
     const QTemporaryDir folder;
-    const auto run = [&] {
-        const QStringList commands{"wait 2", "shot " + folder.filePath("shot.png"), "wait 2"};
-        const Outcome outcome = RunProgram(
-            "tollivar-drive", {"--data-dir", folder.filePath("data"), "--seed", "7", "--now", "2026-06-01T12:00:00"},
-            commands);
-        EXPECT_EQ(outcome.status, 0) << outcome.errors.join('\n').toStdString();
-        EXPECT_EQ(outcome.out.filter(R"("ok":true)").size(), commands.size());
-    };
-    run();
+    ShowTheFirstScreen(folder.path());
     const std::map<QString, KeptPicture> first = KeptIn(folder.filePath("data"));
     ASSERT_FALSE(first.empty());
-    run();
+    ShowTheFirstScreen(folder.path());
     const std::map<QString, KeptPicture> second = KeptIn(folder.filePath("data"));
 
     // Whether a picture that paints in about a millisecond is kept depends on how busy the machine is, so the second
     // run may keep one that the first did not: under the same version.
     QStringList unused;
-    std::set<QByteArray> versions;
     for (const auto& [name, picture] : first) {
         if (!second.contains(name) || second.at(name).used <= picture.used) unused << name;
     }
-    for (const auto& [name, picture] : second) versions.insert(picture.version);
     EXPECT_THAT(unused, IsEmpty()) << "not read back by the second run";
-    EXPECT_EQ(versions.size(), 1) << "versions of the art among " << second.size() << " kept pictures";
+    EXPECT_EQ(VersionsIn(second).size(), 1) << "versions of the art among " << second.size() << " kept pictures";
+}
+
+// The libraries that Qt loads with its plugins are found first in the folders that the environment names. A changed
+// one there paints afresh, though the run loads it only after it has started.
+TEST(KeptPicturesOfOneRun, GoUnderAnotherVersionOnceALibraryThatTheRunMayLoadChanges) {
+    const QTemporaryDir folder, libraries;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_LIBRARY_PATH", libraries.path());
+    std::set<QByteArray> versions;
+    for (const QByteArray& library : {QByteArray(), QByteArray("one"), QByteArray("another")}) {
+        if (!library.isEmpty()) {
+            QFile file(libraries.filePath("libtollivar-test.so"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(library) == library.size());
+        }
+        const QTemporaryDir run;
+        ShowTheFirstScreen(run.path(), environment);
+        const std::set<QByteArray> kept = VersionsIn(KeptIn(run.filePath("data")));
+        ASSERT_EQ(kept.size(), 1);
+        versions.insert(*kept.begin());
+    }
+    EXPECT_EQ(versions.size(), 3);
 }
 
 }  // namespace
