@@ -39,6 +39,11 @@ constexpr QByteArrayView kPartSuffix{".part"};
 constexpr qint64 kFixedHeaderBytes = sizeof(kMagic) + 4 * 4 + 8 + 4;
 // The names a picture's writer tries for its part file, one after another, while something else stands in the way.
 constexpr int kPartAttempts = 4;
+#ifdef __linux__
+constexpr qint64 kMostProcessId = (qint64{1} << 22) - 1;  // the most that the kernel can be set to give
+#else
+constexpr qint64 kMostProcessId = std::numeric_limits<pid_t>::max();
+#endif
 
 constexpr quint64 kPrime = 0x100000001b3ULL;
 
@@ -107,7 +112,7 @@ std::optional<qint64> WriterOfPart(QByteArrayView name) {
         if (!NumberIn(writer.sliced(dot + 1), 1, kPartAttempts - 1)) return std::nullopt;
         writer.truncate(dot);
     }
-    return NumberIn(writer, 1, std::numeric_limits<pid_t>::max());
+    return NumberIn(writer, 1, kMostProcessId);
 }
 
 QByteArray PartName(const QByteArray& picture, int attempt) {

@@ -223,6 +223,7 @@ TEST(PictureStore, LetsGoOfNoFileButItsOwnLeftovers) {
         picture + ".0" + writer + ".part",
         picture + ".-" + writer + ".part",
         picture + ".+" + writer + ".part",
+        picture + ".4194304.part",
         picture + ".99999999999.part",
         picture + '.' + writer + ".0.part",
         picture + '.' + writer + ".4.part",
@@ -239,6 +240,7 @@ TEST(PictureStore, LetsGoOfNoFileButItsOwnLeftovers) {
         picture + '.' + writer + ".part",
         picture + '.' + writer + ".1.part",
         picture + '.' + writer + ".3.part",
+        picture + ".4194303.part",  // the highest id that a writer can have, and none runs with it here
         picture + '.' + QString::number(getpid()) + ".part",
     };
     const QTemporaryDir folder;
