@@ -16,6 +16,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
@@ -223,22 +224,52 @@ void AddFile(QCryptographicHash& hash, const QString& file) {
     }
 }
 
-// Sorted, and no more than a folder of art or fonts could hold: a link to a tree as large as the system's is listed
-// only so far, and what lies past that goes unseen.
+// Sorted, and no more than a folder of art or fonts could hold: a link to a tree as large as the system's is walked
+// only so far, counting its folders with its files, and what lies past that goes unseen.
 QStringList FilesBelow(const QString& folder, QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories,
-                       const QStringList& names = {}) {
-    constexpr qsizetype kMostFiles = 20'000;
+                       const QString& ending = {}) {
+    constexpr int kMostEntries = 20'000;
     QStringList files;
-    for (QDirIterator found(folder, names, QDir::Files, flags); found.hasNext() && files.size() < kMostFiles;) {
-        files << found.next();
+    QDirIterator found(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, flags);
+    for (int entries = 0; entries < kMostEntries && found.hasNext(); ++entries) {
+        const QString entry = found.next();
+        if (entry.endsWith(ending) && !found.fileInfo().isDir()) files << entry;
     }
     files.sort();
     return files;
 }
 
 void AddFolder(QCryptographicHash& hash, const QString& folder,
-               QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories, const QStringList& names = {}) {
-    for (const QString& file : FilesBelow(folder, flags, names)) AddFile(hash, file);
+               QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories, const QString& ending = {}) {
+    for (const QString& file : FilesBelow(folder, flags, ending)) AddFile(hash, file);
+}
+
+// The libraries in a folder, by the same marks as AddFile's, in a single pass that is quick enough for the system's
+// folder of thousands.
+void AddLibraries(QCryptographicHash& hash, const QString& folder) {
+    constexpr int kMostEntries = 20'000;
+    DIR* const listing = opendir(QFile::encodeName(folder).constData());
+    if (!listing) return;
+    QList<QByteArray> names;
+    for (int entries = 0; entries < kMostEntries; ++entries) {
+        const dirent* entry = readdir(listing);
+        if (!entry) break;
+        const QByteArrayView name(entry->d_name);
+        if (name.endsWith(".so") || name.contains(".so.")) names << name.toByteArray();
+    }
+    std::sort(names.begin(), names.end());
+    hash.addData(QFile::encodeName(folder));
+    for (const QByteArray& name : names) {
+        struct stat status {};
+        if (fstatat(dirfd(listing), name.constData(), &status, 0) != 0) continue;
+        const qint64 marks[] = {qint64(status.st_dev),          qint64(status.st_ino),
+                                qint64(status.st_size),         qint64(status.st_mtim.tv_sec),
+                                qint64(status.st_mtim.tv_nsec), qint64(status.st_ctim.tv_sec),
+                                qint64(status.st_ctim.tv_nsec)};
+        hash.addData(name + '\n');
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(marks), sizeof(marks)));
+    }
+    closedir(listing);
 }
 
 // The art is small enough to be read whole, so that no edit to it goes unseen, whatever it leaves of its times; it is
@@ -285,8 +316,9 @@ QStringList LoadedLibraries() {
     return libraries;
 }
 
+// An empty entry stands for the folder that the program was started in, which holds no library of its own.
 QStringList FoldersIn(const char* variable) {
-    return QFile::decodeName(qgetenv(variable)).split(':', Qt::SkipEmptyParts);
+    return QFile::decodeName(qgetenv(variable)).split(QRegularExpression("[:;]"), Qt::SkipEmptyParts);
 }
 
 // What the program had to go by as it began: the libraries that it was started with, and the folders that the
@@ -296,7 +328,7 @@ QStringList FoldersIn(const char* variable) {
 struct Start {
     QStringList libraries = LoadedLibraries();
     QStringList libraryFolders = FoldersIn("LD_LIBRARY_PATH");
-    QStringList pluginFolders = FoldersIn("QT_PLUGIN_PATH");
+    QStringList platformFolders = FoldersIn("QT_QPA_PLATFORM_PLUGIN_PATH");
     QStringList moduleFolders = FoldersIn("QML_IMPORT_PATH") + FoldersIn("QML2_IMPORT_PATH");
 };
 
@@ -307,6 +339,32 @@ const Start& TheStart() {
 
 // Before `main`, and so before Qt can load anything.
 [[maybe_unused]] const bool kStartTaken = (TheStart(), true);
+
+// Where the dynamic linker looks first for what a plugin needs: the folders that the environment names, and those of
+// the libraries that the program started with, each with the folders it keeps for particular processors.
+QStringList LibraryFolders() {
+    QStringList folders = TheStart().libraryFolders;
+    for (const QString& library : TheStart().libraries) {
+        const QString folder = QFileInfo(library).canonicalPath();
+        if (QFileInfo(library).isAbsolute() && !folder.isEmpty() && !folders.contains(folder)) folders << folder;
+    }
+    return folders;
+}
+
+// Where Qt looks for its plugins, and in the program's own folder only the folders kept for them.
+QStringList PluginFolders() {
+    QStringList folders = TheStart().platformFolders;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        if (QDir(folder).canonicalPath() != QDir(QCoreApplication::applicationDirPath()).canonicalPath()) {
+            folders << folder;
+            continue;
+        }
+        for (const QString& kind : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            folders << folder + '/' + kind;
+        }
+    }
+    return folders;
+}
 
 }  // namespace
 
@@ -574,20 +632,23 @@ QByteArray PictureStore::ArtVersionOf(const QString& assets) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(qVersion());
     // The program holds the painting of everything that is not a file of art, and its libraries draw it: those that
-    // it started with, and those that Qt may load later, every one of its plugins and its modules' libraries, whether
-    // they are loaded yet or not. What those need in turn is found in the folders that the environment names, or
-    // through the system's list of its libraries, which is written anew whenever they change.
-    const Start& start = TheStart();
+    // it started with, and those that Qt may load later, whether they are loaded yet or not. Those are its plugins,
+    // its modules' libraries and what they need in turn, which the dynamic linker finds in the folders it looks in
+    // first or through the system's list of its libraries, which is written anew whenever it installs one.
     AddFile(hash, QCoreApplication::applicationFilePath());
-    for (const QString& library : start.libraries) AddFile(hash, library);
-    for (const QString& folder : start.pluginFolders + QStringList{QLibraryInfo::path(QLibraryInfo::PluginsPath)}) {
-        AddFolder(hash, folder);
+    for (const QString& library : TheStart().libraries) AddFile(hash, library);
+    for (const QString& folder : LibraryFolders()) {
+        AddLibraries(hash, folder);
+        for (const QString& processors : QDir(folder + "/glibc-hwcaps").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            AddLibraries(hash, folder + "/glibc-hwcaps/" + processors);
+        }
     }
-    for (const QString& folder : start.moduleFolders + QStringList{QLibraryInfo::path(QLibraryInfo::QmlImportsPath)}) {
-        AddFolder(hash, folder, QDirIterator::Subdirectories, {"*.so"});
-    }
-    for (const QString& folder : start.libraryFolders) AddFolder(hash, folder, QDirIterator::NoIteratorFlags);
     AddFile(hash, "/etc/ld.so.cache");
+    for (const QString& folder : PluginFolders()) AddFolder(hash, folder);
+    for (const QString& folder :
+         TheStart().moduleFolders + QStringList{QLibraryInfo::path(QLibraryInfo::QmlImportsPath)}) {
+        AddFolder(hash, folder, QDirIterator::Subdirectories, ".so");
+    }
     // And the platform that the game shows on, whose settings for text may differ.
     hash.addData(QGuiApplication::platformName().toUtf8());
     AddFolderContent(hash, assets);

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <map>
 #include <set>
 
 #include "engine/Sprites.h"
