@@ -213,15 +213,18 @@ quint64 ChecksumOf(const QImage& image) {
 
 // What tells a file's versions apart without reading it: its name, size and times, and which file it is. Its status
 // time changes with every write to it and cannot be set back, as the time of its last change can.
+void AddStatus(QCryptographicHash& hash, const struct stat& status) {
+    const qint64 marks[] = {qint64(status.st_dev),          qint64(status.st_ino),
+                            qint64(status.st_size),         qint64(status.st_mtim.tv_sec),
+                            qint64(status.st_mtim.tv_nsec), qint64(status.st_ctim.tv_sec),
+                            qint64(status.st_ctim.tv_nsec)};
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(marks), sizeof(marks)));
+}
+
 void AddFile(QCryptographicHash& hash, const QString& file) {
-    hash.addData(file.toUtf8());
+    hash.addData(file.toUtf8() + '\n');
     struct stat status {};
-    if (::stat(QFile::encodeName(file).constData(), &status) != 0) return;
-    for (const auto number :
-         {qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size), qint64(status.st_mtim.tv_sec),
-          qint64(status.st_mtim.tv_nsec), qint64(status.st_ctim.tv_sec), qint64(status.st_ctim.tv_nsec)}) {
-        hash.addData(' ' + QByteArray::number(number));
-    }
+    if (::stat(QFile::encodeName(file).constData(), &status) == 0) AddStatus(hash, status);
 }
 
 // Sorted, and no more than a folder of art or fonts could hold: a link to a tree as large as the system's is walked
@@ -244,8 +247,8 @@ void AddFolder(QCryptographicHash& hash, const QString& folder,
     for (const QString& file : FilesBelow(folder, flags, ending)) AddFile(hash, file);
 }
 
-// The libraries in a folder, by the same marks as AddFile's, in a single pass that is quick enough for the system's
-// folder of thousands.
+// The libraries in a folder, each as AddFile takes it, in a single pass that is quick enough for the system's folder of
+// thousands.
 void AddLibraries(QCryptographicHash& hash, const QString& folder) {
     constexpr int kMostEntries = 20'000;
     DIR* const listing = opendir(QFile::encodeName(folder).constData());
@@ -262,12 +265,8 @@ void AddLibraries(QCryptographicHash& hash, const QString& folder) {
     for (const QByteArray& name : names) {
         struct stat status {};
         if (fstatat(dirfd(listing), name.constData(), &status, 0) != 0) continue;
-        const qint64 marks[] = {qint64(status.st_dev),          qint64(status.st_ino),
-                                qint64(status.st_size),         qint64(status.st_mtim.tv_sec),
-                                qint64(status.st_mtim.tv_nsec), qint64(status.st_ctim.tv_sec),
-                                qint64(status.st_ctim.tv_nsec)};
         hash.addData(name + '\n');
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(marks), sizeof(marks)));
+        AddStatus(hash, status);
     }
     closedir(listing);
 }
@@ -316,7 +315,8 @@ QStringList LoadedLibraries() {
     return libraries;
 }
 
-// An empty entry stands for the folder that the program was started in, which holds no library of its own.
+// The folders that a variable of the environment names. An empty entry stands for the folder that the program was
+// started in, which is the player's and not the game's, and is passed over.
 QStringList FoldersIn(const char* variable) {
     return QFile::decodeName(qgetenv(variable)).split(QRegularExpression("[:;]"), Qt::SkipEmptyParts);
 }
@@ -341,7 +341,7 @@ const Start& TheStart() {
 [[maybe_unused]] const bool kStartTaken = (TheStart(), true);
 
 // Where the dynamic linker looks first for what a plugin needs: the folders that the environment names, and those of
-// the libraries that the program started with, each with the folders it keeps for particular processors.
+// the libraries that the program started with.
 QStringList LibraryFolders() {
     QStringList folders = TheStart().libraryFolders;
     for (const QString& library : TheStart().libraries) {
@@ -639,6 +639,7 @@ QByteArray PictureStore::ArtVersionOf(const QString& assets) {
     for (const QString& library : TheStart().libraries) AddFile(hash, library);
     for (const QString& folder : LibraryFolders()) {
         AddLibraries(hash, folder);
+        // With the builds that it keeps for particular processors.
         for (const QString& processors : QDir(folder + "/glibc-hwcaps").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             AddLibraries(hash, folder + "/glibc-hwcaps/" + processors);
         }
