@@ -261,7 +261,7 @@ void AddLibraries(QCryptographicHash& hash, const QString& folder) {
         if (name.endsWith(".so") || name.contains(".so.")) names << name.toByteArray();
     }
     std::sort(names.begin(), names.end());
-    hash.addData(QFile::encodeName(folder));
+    if (!names.isEmpty()) hash.addData(QFile::encodeName(folder) + '\n');
     for (const QByteArray& name : names) {
         struct stat status {};
         if (fstatat(dirfd(listing), name.constData(), &status, 0) != 0) continue;
