@@ -6,29 +6,18 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <limits>
-#ifdef __linux__
-#include <link.h>
-#endif
 
 #include "engine/DiskRoom.h"
-#include "engine/GameData.h"
 
 namespace tollivar {
 namespace {
@@ -209,161 +198,6 @@ quint64 ChecksumOf(const QImage& image) {
         sum = (sum ^ static_cast<quint64>(shape)) * kPrime;
     }
     return sum;
-}
-
-// What tells a file's versions apart without reading it: its name, size and times, and which file it is. Its status
-// time changes with every write to it and cannot be set back, as the time of its last change can.
-void AddStatus(QCryptographicHash& hash, const struct stat& status) {
-    const qint64 marks[] = {qint64(status.st_dev),          qint64(status.st_ino),
-                            qint64(status.st_size),         qint64(status.st_mtim.tv_sec),
-                            qint64(status.st_mtim.tv_nsec), qint64(status.st_ctim.tv_sec),
-                            qint64(status.st_ctim.tv_nsec)};
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(marks), sizeof(marks)));
-}
-
-void AddFile(QCryptographicHash& hash, const QString& file) {
-    hash.addData(file.toUtf8() + '\n');
-    struct stat status {};
-    if (::stat(QFile::encodeName(file).constData(), &status) == 0) AddStatus(hash, status);
-}
-
-// Sorted, and no more than a folder of art or fonts could hold: a link to a tree as large as the system's is walked
-// only so far, counting its folders with its files, and what lies past that goes unseen.
-QStringList FilesBelow(const QString& folder, QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories,
-                       const QString& ending = {}) {
-    constexpr int kMostEntries = 20'000;
-    QStringList files;
-    QDirIterator found(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, flags);
-    for (int entries = 0; entries < kMostEntries && found.hasNext(); ++entries) {
-        const QString entry = found.next();
-        if (entry.endsWith(ending) && !found.fileInfo().isDir()) files << entry;
-    }
-    files.sort();
-    return files;
-}
-
-void AddFolder(QCryptographicHash& hash, const QString& folder,
-               QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories, const QString& ending = {}) {
-    for (const QString& file : FilesBelow(folder, flags, ending)) AddFile(hash, file);
-}
-
-// The libraries in a folder, each as AddFile takes it, in a single pass that is quick enough for the system's folder of
-// thousands.
-void AddLibraries(QCryptographicHash& hash, const QString& folder) {
-    constexpr int kMostEntries = 20'000;
-    DIR* const listing = opendir(QFile::encodeName(folder).constData());
-    if (!listing) return;
-    QList<QByteArray> names;
-    for (int entries = 0; entries < kMostEntries; ++entries) {
-        const dirent* entry = readdir(listing);
-        if (!entry) break;
-        const QByteArrayView name(entry->d_name);
-        if (name.endsWith(".so") || name.contains(".so.")) names << name.toByteArray();
-    }
-    std::sort(names.begin(), names.end());
-    if (!names.isEmpty()) hash.addData(QFile::encodeName(folder) + '\n');
-    for (const QByteArray& name : names) {
-        struct stat status {};
-        if (fstatat(dirfd(listing), name.constData(), &status, 0) != 0) continue;
-        hash.addData(name + '\n');
-        AddStatus(hash, status);
-    }
-    closedir(listing);
-}
-
-// The art is small enough to be read whole, so that no edit to it goes unseen, whatever it leaves of its times; it is
-// read through the links it holds, as the game reads it. A file too large to be art, or what is left once the art has
-// been read, goes by its name, size, times and place, as the other files do, so that a sparse giant cannot hold up the
-// start.
-void AddFolderContent(QCryptographicHash& hash, const QString& folder) {
-    constexpr qint64 kMostFileBytes = qint64{8} << 20;
-    qint64 unread = qint64{32} << 20;
-    for (const QString& file : FilesBelow(folder, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks)) {
-        // A link to a pipe is listed too, and must not hold up the game.
-        const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        struct stat status {};
-        QFile content;
-        const bool isRegular = descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-        if (isRegular && status.st_size <= std::min(kMostFileBytes, unread) &&
-            content.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            // No more than the file says it holds, and a byte to tell one that holds more, as the system's own do.
-            const QByteArray bytes = content.read(status.st_size + 1);
-            if (bytes.size() <= status.st_size) {
-                unread -= status.st_size;
-                hash.addData(file.toUtf8() + '\n' + QByteArray::number(bytes.size()) + '\n');
-                hash.addData(bytes);
-                continue;
-            }
-        } else if (descriptor >= 0) {
-            ::close(descriptor);
-        }
-        AddFile(hash, file);
-    }
-}
-
-QStringList LoadedLibraries() {
-    QStringList libraries;
-#ifdef __linux__
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t /*size*/, void* found) {
-            if (info->dlpi_name && *info->dlpi_name) static_cast<QStringList*>(found)->append(info->dlpi_name);
-            return 0;
-        },
-        &libraries);
-#endif
-    libraries.sort();
-    return libraries;
-}
-
-// The folders that a variable of the environment names. An empty entry stands for the folder that the program was
-// started in, which is the player's and not the game's, and is passed over.
-QStringList FoldersIn(const char* variable) {
-    return QFile::decodeName(qgetenv(variable)).split(QRegularExpression("[:;]"), Qt::SkipEmptyParts);
-}
-
-// What the program had to go by as it began: the libraries that it was started with, and the folders that the
-// environment named for finding more. Qt loads more as the run goes, each when it is first needed: the image plugins
-// at the first screenshot or photo, say, and a scene's modules when it first opens. Which of those are loaded when the
-// version is asked for depends on what the run has done, so the version goes by the start alone.
-struct Start {
-    QStringList libraries = LoadedLibraries();
-    QStringList libraryFolders = FoldersIn("LD_LIBRARY_PATH");
-    QStringList platformFolders = FoldersIn("QT_QPA_PLATFORM_PLUGIN_PATH");
-    QStringList moduleFolders = FoldersIn("QML_IMPORT_PATH") + FoldersIn("QML2_IMPORT_PATH");
-};
-
-const Start& TheStart() {
-    static const Start start;
-    return start;
-}
-
-// Before `main`, and so before Qt can load anything.
-[[maybe_unused]] const bool kStartTaken = (TheStart(), true);
-
-// Where the dynamic linker looks first for what a plugin needs: the folders that the environment names, and those of
-// the libraries that the program started with.
-QStringList LibraryFolders() {
-    QStringList folders = TheStart().libraryFolders;
-    for (const QString& library : TheStart().libraries) {
-        const QString folder = QFileInfo(library).canonicalPath();
-        if (QFileInfo(library).isAbsolute() && !folder.isEmpty() && !folders.contains(folder)) folders << folder;
-    }
-    return folders;
-}
-
-// Where Qt looks for its plugins, and in the program's own folder only the folders kept for them.
-QStringList PluginFolders() {
-    QStringList folders = TheStart().platformFolders;
-    for (const QString& folder : QCoreApplication::libraryPaths()) {
-        if (QDir(folder).canonicalPath() != QDir(QCoreApplication::applicationDirPath()).canonicalPath()) {
-            folders << folder;
-            continue;
-        }
-        for (const QString& kind : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            folders << folder + '/' + kind;
-        }
-    }
-    return folders;
 }
 
 }  // namespace
@@ -622,45 +456,6 @@ QHash<QByteArray, PictureStore::Kept>& PictureStore::Index(int folder) {
     closedir(listing);
     for (const QByteArray& stray : strays) Forget(folder, stray);
     return *index_;
-}
-
-QByteArray PictureStore::ArtVersion() {
-    return ArtVersionOf(GameDataPath("assets"));
-}
-
-QByteArray PictureStore::ArtVersionOf(const QString& assets) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(qVersion());
-    // The program holds the painting of everything that is not a file of art, and its libraries draw it: those that
-    // it started with, and those that Qt may load later, whether they are loaded yet or not. Those are its plugins,
-    // its modules' libraries and what they need in turn, which the dynamic linker finds in the folders it looks in
-    // first or through the system's list of its libraries, which is written anew whenever it installs one.
-    AddFile(hash, QCoreApplication::applicationFilePath());
-    for (const QString& library : TheStart().libraries) AddFile(hash, library);
-    for (const QString& folder : LibraryFolders()) {
-        AddLibraries(hash, folder);
-        // With the builds that it keeps for particular processors.
-        for (const QString& processors : QDir(folder + "/glibc-hwcaps").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            AddLibraries(hash, folder + "/glibc-hwcaps/" + processors);
-        }
-    }
-    AddFile(hash, "/etc/ld.so.cache");
-    for (const QString& folder : PluginFolders()) AddFolder(hash, folder);
-    for (const QString& folder :
-         TheStart().moduleFolders + QStringList{QLibraryInfo::path(QLibraryInfo::QmlImportsPath)}) {
-        AddFolder(hash, folder, QDirIterator::Subdirectories, ".so");
-    }
-    // And the platform that the game shows on, whose settings for text may differ.
-    hash.addData(QGuiApplication::platformName().toUtf8());
-    AddFolderContent(hash, assets);
-    // The emoji and the lettering come from the system's fonts: which of them are there, and which versions.
-    hash.addData(QFontDatabase::families().join('\n').toUtf8());
-    QStringList fontFolders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
-    fontFolders << "/usr/share/fonts"
-                << "/usr/local/share/fonts";
-    fontFolders.removeDuplicates();
-    for (const QString& folder : fontFolders) AddFolder(hash, folder);
-    return hash.result().toHex();
 }
 
 }  // namespace tollivar

@@ -43,9 +43,9 @@ public:
     // Removes every picture it holds, and returns whether there was any. The store lends this to DiskRoom.
     bool Empty();
 
-    // Of all of the game's art, the program that paints it, the libraries that it starts with and every one that Qt
-    // may load later, Qt itself and the fonts. It comes out the same in every run of one program on one system,
-    // whenever it is first asked for and whatever the run has loaded by then.
+    // Of all of the game's art, the program that paints it, the libraries that it starts with and those that Qt may
+    // load later, Qt itself and the fonts. It comes out the same in every run of one program on one system, whenever
+    // it is first asked for and whatever the run has loaded by then.
     static QByteArray ArtVersion();
     // The same with the art in another folder.
     static QByteArray ArtVersionOf(const QString& assets);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -141,25 +142,41 @@ TEST(KeptPicturesOfOneRun, AreReadBackByTheNext) {
     EXPECT_EQ(VersionsIn(second).size(), 1) << "versions of the art among " << second.size() << " kept pictures";
 }
 
-// The libraries that Qt loads with its plugins are found first in the folders that the environment names. A changed
-// one there paints afresh, though the run loads it only after it has started.
+// A plugin, or a library that one needs, is found first in the folders that the environment names. A change to one
+// there paints afresh, though the run loads it only later, and even one that keeps the file's size and time.
 TEST(KeptPicturesOfOneRun, GoUnderAnotherVersionOnceALibraryThatTheRunMayLoadChanges) {
-    const QTemporaryDir folder, libraries;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_LIBRARY_PATH", libraries.path());
-    std::set<QByteArray> versions;
-    for (const QByteArray& library : {QByteArray(), QByteArray("one"), QByteArray("another")}) {
-        if (!library.isEmpty()) {
-            QFile file(libraries.filePath("libtollivar-test.so"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(library) == library.size());
+    const std::pair<const char*, QString> places[] = {
+        {"LD_LIBRARY_PATH", "libtollivar-test.so.1"},
+        {"LD_LIBRARY_PATH", "glibc-hwcaps/x86-64-v3/libtollivar-test.so"},
+        {"QT_PLUGIN_PATH", "imageformats/libtollivar-test.so"},
+        {"QML_IMPORT_PATH", "Tollivar/Test/libtollivar-test.so"},
+    };
+    for (const auto& [variable, place] : places) {
+        const QTemporaryDir folders;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(variable, folders.path());
+        const QString library = folders.filePath(place);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(library).path()));
+        std::set<QByteArray> versions;
+        for (const QByteArray& build : {QByteArray(), QByteArray("first"), QByteArray("other")}) {
+            struct stat before {};
+            const bool isThere = ::stat(QFile::encodeName(library).constData(), &before) == 0;
+            if (!build.isEmpty()) {
+                QFile file(library);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(build) == build.size());
+            }
+            if (isThere) {
+                const timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(library).constData(), times, 0), 0);
+            }
+            const QTemporaryDir run;
+            ShowTheFirstScreen(run.path(), environment);
+            const std::set<QByteArray> kept = VersionsIn(KeptIn(run.filePath("data")));
+            ASSERT_EQ(kept.size(), 1) << variable;
+            versions.insert(*kept.begin());
         }
-        const QTemporaryDir run;
-        ShowTheFirstScreen(run.path(), environment);
-        const std::set<QByteArray> kept = VersionsIn(KeptIn(run.filePath("data")));
-        ASSERT_EQ(kept.size(), 1);
-        versions.insert(*kept.begin());
+        EXPECT_EQ(versions.size(), 3) << variable << " " << place.toStdString();
     }
-    EXPECT_EQ(versions.size(), 3);
 }
 
 }  // namespace
