@@ -3,6 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -12,9 +16,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstring>
@@ -96,10 +100,10 @@ bool IsLibraryName(QByteArrayView name) {
     return name.endsWith(".so") || name.contains(".so.");
 }
 
-// The libraries in the folders that the program may load them from. Each folder is listed in order and once, however
-// many ways lead to it, and all of them together only so far; nothing is opened but folders, no link is followed
-// down, and no folder of another file system is gone into, so that a search path of the whole system neither holds up
-// the game nor reads what changes as it runs, as /proc does.
+// The libraries in the folders that the program may load them from, each folder in order and once however many ways
+// lead to it. Nothing is opened but folders, and no link is followed down. Each folder named is walked only so far,
+// and all of them together, and none of another file system nor of /proc or /sys, whose entries come and go as the
+// system runs: so a search path of the whole system neither holds up the game nor makes the version differ.
 class Libraries {
 public:
     explicit Libraries(QCryptographicHash& hash) : hash_(hash) {}
@@ -107,11 +111,12 @@ public:
     // With `depth`, the folders below it too, as far down.
     void Add(const QString& folder, int depth = 0) {
         const QString canonical = QDir(folder).canonicalPath();
-        if (canonical.isEmpty() || seen_.contains(canonical)) return;
-        seen_.insert(canonical);
+        if (canonical.isEmpty() || seen_.value(canonical, -1) >= depth) return;
+        seen_[canonical] = depth;
         const int opened = ::open(QFile::encodeName(canonical).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         struct stat status {};
-        if (opened >= 0 && ::fstat(opened, &status) == 0) {
+        if (opened >= 0 && ::fstat(opened, &status) == 0 && !IsTheSystemsOwn(opened)) {
+            left_ = std::min(kMostEntries, kMostEntriesInAll - walked_);
             Walk(opened, QFile::encodeName(canonical), status.st_dev, depth);
         } else if (opened >= 0) {
             ::close(opened);
@@ -119,7 +124,17 @@ public:
     }
 
 private:
-    static constexpr int kMostEntries = 50'000;
+    static constexpr int kMostEntries = 20'000;
+    static constexpr int kMostEntriesInAll = 100'000;
+
+    static bool IsTheSystemsOwn(int folder) {
+#ifdef __linux__
+        struct statfs system {};
+        return fstatfs(folder, &system) == 0 && (system.f_type == PROC_SUPER_MAGIC || system.f_type == SYSFS_MAGIC);
+#else
+        return false;
+#endif
+    }
 
     // Takes the open folder.
     void Walk(int folder, const QByteArray& path, dev_t device, int depth) {
@@ -129,10 +144,11 @@ private:
             return;
         }
         QList<QByteArray> names;
-        for (errno = 0; entries_ < kMostEntries; errno = 0) {
+        for (errno = 0; left_ > 0; errno = 0) {
             const dirent* entry = readdir(listing);
             if (!entry) break;
-            ++entries_;
+            --left_;
+            ++walked_;
             if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names << entry->d_name;
         }
         // A folder that could not be read whole counts as one that changed.
@@ -156,8 +172,9 @@ private:
     }
 
     QCryptographicHash& hash_;
-    QSet<QString> seen_;
-    int entries_ = 0;
+    QHash<QString, int> seen_;  // and how deep
+    int left_ = 0;              // of the folder named
+    int walked_ = 0;
 };
 
 QStringList LoadedLibraries() {
@@ -180,11 +197,24 @@ QStringList FoldersIn(const char* variable) {
 }
 
 // As the dynamic linker splits it, for which an empty entry stands for the folder that the program was started in.
+// `$ORIGIN` in it stands for the program's folder.
 QStringList LinkersFolders() {
     const QString path = QFile::decodeName(qgetenv("LD_LIBRARY_PATH"));
     QStringList folders = path.isEmpty() ? QStringList() : path.split(QRegularExpression("[:;]"));
-    for (QString& folder : folders) folder = QDir::current().absoluteFilePath(folder);
+    const QString origin = QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).path();
+    for (QString& folder : folders) {
+        folder.replace("${ORIGIN}", origin).replace("$ORIGIN", origin);
+        folder = QDir::current().absoluteFilePath(folder);
+    }
     return folders;
+}
+
+// The program and the libraries that it started with, marked as they stood then: the code that runs, though a file
+// be replaced before the version is asked for.
+QByteArray MarksOf(const QStringList& files) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& file : files) AddFile(hash, file);
+    return hash.result();
 }
 
 // What the program had to go by as it began: the libraries that it was started with, and the folders that the
@@ -193,6 +223,7 @@ QStringList LinkersFolders() {
 // version is asked for depends on what the run has done, so the version goes by the start alone.
 struct Start {
     QStringList libraries = LoadedLibraries();
+    QByteArray marks = MarksOf(QStringList{"/proc/self/exe"} + libraries);
     QStringList libraryFolders = LinkersFolders();
     QString platformFolder = QFile::decodeName(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"));
     QStringList moduleFolders = FoldersIn("QML_IMPORT_PATH") + FoldersIn("QML2_IMPORT_PATH");
@@ -208,7 +239,7 @@ const Start& TheStart() {
 
 // The dynamic linker looks in the folders that the environment names, then in those that the system lists, among them
 // those of the libraries that the program started with; in each, first in the builds for particular processors.
-void AddLinkersFolders(Libraries& libraries) {
+void AddLinkersFolders(Libraries& libraries, const QStringList& folders) {
     static const QStringList kBuilds{"glibc-hwcaps/x86-64-v4",
                                      "glibc-hwcaps/x86-64-v3",
                                      "glibc-hwcaps/x86-64-v2",
@@ -219,11 +250,6 @@ void AddLinkersFolders(Libraries& libraries) {
                                      "haswell/x86_64",
                                      "haswell",
                                      "x86_64"};
-    QStringList folders = TheStart().libraryFolders;
-    for (const QString& library : TheStart().libraries) {
-        if (QFileInfo(library).isAbsolute()) folders << QFileInfo(library).path();
-    }
-    folders.removeDuplicates();
     for (const QString& folder : folders) {
         for (const QString& build : kBuilds) libraries.Add(folder + '/' + build);
         libraries.Add(folder);
@@ -232,14 +258,37 @@ void AddLinkersFolders(Libraries& libraries) {
 
 // Qt looks for a plugin of each kind in the folder of that name in each of its plugin folders: the program's own among
 // them, which holds much else. The kinds are those of Qt's own plugin folder.
-void AddPluginFolders(Libraries& libraries) {
-    const QStringList kinds =
+void AddPluginFolders(Libraries& libraries, const QStringList& folders) {
+    static const QStringList kKinds =
         QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name) +
         QStringList{"platforms"};
-    for (const QString& folder : QCoreApplication::libraryPaths()) {
-        for (const QString& kind : kinds) libraries.Add(folder + '/' + kind);
+    for (const QString& folder : folders) {
+        for (const QString& kind : kKinds) libraries.Add(folder + '/' + kind);
     }
-    if (!TheStart().platformFolder.isEmpty()) libraries.Add(TheStart().platformFolder);
+}
+
+void AddModuleFolders(Libraries& libraries, const QStringList& folders) {
+    constexpr int kDepth = 8;  // QtQuick/Controls/Basic/impl is four
+    for (const QString& folder : folders) libraries.Add(folder, kDepth);
+}
+
+// Qt's and the system's own folders come first, so that what the environment names cannot crowd them out.
+void AddLibraryFolders(QCryptographicHash& hash) {
+    const Start& start = TheStart();
+    Libraries libraries(hash);
+    QStringList systems;
+    for (const QString& library : start.libraries) {
+        if (QFileInfo(library).isAbsolute()) systems << QFileInfo(library).path();
+    }
+    systems.removeDuplicates();
+    AddLinkersFolders(libraries, systems);
+    AddPluginFolders(libraries, {QLibraryInfo::path(QLibraryInfo::PluginsPath)});
+    AddModuleFolders(libraries, {QLibraryInfo::path(QLibraryInfo::QmlImportsPath)});
+
+    AddLinkersFolders(libraries, start.libraryFolders);
+    AddPluginFolders(libraries, QCoreApplication::libraryPaths());
+    if (!start.platformFolder.isEmpty()) libraries.Add(start.platformFolder);
+    AddModuleFolders(libraries, start.moduleFolders);
 }
 
 }  // namespace
@@ -255,17 +304,9 @@ QByteArray PictureStore::ArtVersionOf(const QString& assets) {
     // it started with, and those that Qt may load later, whether they are loaded yet or not. Those are its plugins,
     // its modules' libraries and what they need in turn, which the dynamic linker finds in the folders it looks in
     // first, or through the system's list of its libraries, which is written anew whenever it installs one.
-    AddFile(hash, QCoreApplication::applicationFilePath());
-    for (const QString& library : TheStart().libraries) AddFile(hash, library);
-    Libraries libraries(hash);
-    AddLinkersFolders(libraries);
+    hash.addData(TheStart().marks);
     AddFile(hash, "/etc/ld.so.cache");
-    AddPluginFolders(libraries);
-    constexpr int kModuleDepth = 8;  // QtQuick/Controls/Basic/impl is four
-    for (const QString& folder :
-         TheStart().moduleFolders + QStringList{QLibraryInfo::path(QLibraryInfo::QmlImportsPath)}) {
-        libraries.Add(folder, kModuleDepth);
-    }
+    AddLibraryFolders(hash);
     // And the platform that the game shows on, whose settings for text may differ.
     hash.addData(QGuiApplication::platformName().toUtf8());
     AddFolderContent(hash, assets);
