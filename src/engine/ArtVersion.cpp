@@ -32,6 +32,9 @@
 namespace tollivar {
 namespace {
 
+// No folder of art, fonts or libraries holds more: a walk of a tree as large as the system's stops there.
+constexpr int kMostEntries = 20'000;
+
 // What tells a file's versions apart without reading it: its size and times, and which file it is. Its status time
 // changes with every write to it and cannot be set back, as the time of its last change can.
 void AddStatus(QCryptographicHash& hash, const struct stat& status) {
@@ -51,7 +54,6 @@ void AddFile(QCryptographicHash& hash, const QString& file) {
 // Sorted, and no more than a folder of art or fonts could hold: a link to a tree as large as the system's is walked
 // only so far, counting its folders with its files, and what lies past that goes unseen.
 QStringList FilesBelow(const QString& folder, QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories) {
-    constexpr int kMostEntries = 20'000;
     QStringList files;
     QDirIterator found(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, flags);
     for (int entries = 0; entries < kMostEntries && found.hasNext(); ++entries) {
@@ -124,8 +126,7 @@ public:
     }
 
 private:
-    static constexpr int kMostEntries = 20'000;
-    static constexpr int kMostEntriesInAll = 100'000;
+    static constexpr int kMostEntriesInAll = 5 * kMostEntries;
 
     static bool IsTheSystemsOwn(int folder) {
 #ifdef __linux__
